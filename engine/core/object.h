@@ -1,0 +1,213 @@
+// Named scene object: tag, active flag, transform, ordered children, components.
+// Objects belong to a Scene; Destroy takes effect at the end of the frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Scene;
+
+class Object {
+ public:
+  // Creates an object in the current scene, as the last child of `parent`.
+  static Object* Create(std::string name, Object* parent = nullptr);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool isDestroyed() const { return destroyed_; }
+  Scene* scene() const { return scene_; }
+  uint64_t sequence() const { return sequence_; }
+
+  // Transform, local.
+  const Vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  const Quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
+  void SetLocalEulerAngles(const Vec3& e) { localRotation_ = EulerToQuat(e); }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+
+  // Transform, world.
+  Vec3 position() const;
+  void SetPosition(const Vec3& p);
+  Quat rotation() const;
+  void SetRotation(const Quat& q);
+  Vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+  void SetEulerAngles(const Vec3& e) { SetRotation(EulerToQuat(e)); }
+  Vec3 lossyScale() const;
+  Vec3 forward() const { return rotation() * kForward; }
+  Vec3 right() const { return rotation() * kRight; }
+  Vec3 up() const { return rotation() * kUp; }
+  void LookAt(const Vec3& target, const Vec3& worldUp = kUp);
+  void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
+  // Rotates by Euler degrees about the object's own axes.
+  void Rotate(const Vec3& eulerDegrees) {
+    SetLocalRotation(localRotation_ * EulerToQuat(eulerDegrees));
+  }
+  Mat4 localToWorld() const;
+  Mat4 worldToLocal() const;
+  Vec3 TransformPoint(const Vec3& p) const;
+  Vec3 InverseTransformPoint(const Vec3& p) const;
+  Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }
+
+  // Hierarchy.
+  Object* parent() const { return parent_; }
+  // Moves under `parent` (nullptr: scene root). With worldPositionStays the
+  // world position, rotation and scale are kept; otherwise the local values.
+  void SetParent(Object* parent, bool worldPositionStays = true);
+  const std::vector<Object*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Object* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  Object* root();
+  bool IsChildOf(const Object* ancestor) const;
+  // Child by path of names, "model/plate"; inactive children are found too.
+  Object* FindChild(std::string_view path) const;
+
+  // Components.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend Object* Instantiate(const Object& original, Object* parent);
+  friend void Destroy(Object* object);
+  friend void Destroy(Component* component);
+  Object();
+  Component* Attach(std::unique_ptr<Component> c);
+  void DeliverActivation(bool becameActive);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_ = true;
+  bool destroyed_ = false;
+  Scene* scene_ = nullptr;
+  uint64_t sequence_ = 0;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Marks for destruction at the end of the frame (with all children).
+void Destroy(Object* object);
+void Destroy(Component* component);
+// Copies `original`'s subtree with its components under `parent`.
+Object* Instantiate(const Object& original, Object* parent = nullptr);
+// True while `object` exists and is not marked for destruction.
+bool IsAlive(const Object* object);
+
+template <class T, class... Args>
+T* Object::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  if constexpr (std::is_copy_constructible_v<T>) {
+    c->cloner_ = [](const Component& src) -> std::unique_ptr<Component> {
+      return std::make_unique<T>(static_cast<const T&>(src));
+    };
+  }
+  return static_cast<T*>(Attach(std::move(c)));
+}
+
+template <class T>
+T* Object::GetComponent() const {
+  for (const auto& c : components_) {
+    if (c->isDestroyed()) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : components_) {
+    if (c->isDestroyed()) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* Object::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (Object* child : children_) {
+    if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
+  for (T* t : GetComponents<T>()) out.push_back(t);
+  for (Object* child : children_) {
+    for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* Object::GetComponentInParent() const {
+  for (const Object* o = this; o; o = o->parent_) {
+    if (T* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}
+
+template <class T>
+void CloneMap::Remap(T*& ref) const {
+  if (!ref) return;
+  if constexpr (std::is_base_of_v<Object, T>) {
+    if (auto it = objects.find(ref); it != objects.end()) ref = it->second;
+  } else {
+    if (auto it = components.find(ref); it != components.end()) ref = static_cast<T*>(it->second);
+  }
+}
+
+}  // namespace eng

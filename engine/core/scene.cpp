@@ -1,0 +1,231 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace eng {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+  tearingDown_ = true;
+  routines_.Clear();
+  for (Component* c : components_) {
+    if (c->live_) {
+      c->live_ = false;
+      c->OnDisable();
+    }
+  }
+  for (Component* c : components_) c->OnDestroy();
+  routines_.Clear();  // routines started by OnDestroy
+  components_.clear();
+  objects_.clear();
+}
+
+Object* Scene::NewObject(std::string name) {
+  auto o = std::unique_ptr<Object>(new Object());
+  o->name_ = std::move(name);
+  o->scene_ = this;
+  o->sequence_ = nextSequence_++;
+  objects_.push_back(std::move(o));
+  return objects_.back().get();
+}
+
+void Scene::Register(Component* c) {
+  c->sequence_ = nextSequence_++;
+  components_.push_back(c);
+}
+
+Object* Scene::Find(std::string_view name) {
+  return Engine::scene().FindObject(name);
+}
+
+Object* Scene::FindObject(std::string_view name, bool includeInactive) const {
+  for (const auto& o : objects_) {
+    if (o->destroyed_ || o->name_ != name) continue;
+    if (includeInactive || o->activeInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<Object*> Scene::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+  }
+  return out;
+}
+
+std::vector<Object*> Scene::roots() const {
+  std::vector<Object*> out;
+  for (const auto& o : objects_) {
+    if (!o->parent_ && !o->destroyed_) out.push_back(o.get());
+  }
+  return out;
+}
+
+void Scene::RunStarts() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ || c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void Scene::RunUpdates() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
+    c->Update();
+  }
+}
+
+void Scene::DestroyNow(Object* o) {
+  for (Object* ch : o->children_) DestroyNow(ch);
+  for (auto& c : o->components_) {
+    routines_.KillOwner(c.get());
+    if (c->live_) {
+      c->live_ = false;
+      c->OnDisable();
+    }
+    c->OnDestroy();
+  }
+}
+
+void Scene::ProcessDestroyed() {
+  // OnDestroy may destroy more; loop until nothing is pending.
+  while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+    std::vector<Object*> objs;
+    objs.swap(pendingObjects_);
+    std::vector<Component*> comps;
+    comps.swap(pendingComponents_);
+    for (Component* c : comps) {
+      if (c->object_->destroyed_) continue;  // goes with its object
+      routines_.KillOwner(c);
+      if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+      }
+      c->OnDestroy();
+    }
+    std::unordered_set<const Object*> gone;
+    for (Object* o : objs) {
+      DestroyNow(o);
+      if (o->parent_) std::erase(o->parent_->children_, o);
+      o->parent_ = nullptr;
+      std::vector<Object*> stack{o};
+      while (!stack.empty()) {
+        Object* x = stack.back();
+        stack.pop_back();
+        gone.insert(x);
+        for (Object* ch : x->children_) stack.push_back(ch);
+      }
+    }
+    std::erase_if(components_, [&](Component* c) {
+      return c->destroyed_ && (gone.count(c->object_) || !c->object_->destroyed_);
+    });
+    for (Component* c : comps) {
+      if (c->object_->destroyed_) continue;
+      std::erase_if(c->object_->components_, [&](const auto& p) { return p.get() == c; });
+    }
+    std::erase_if(objects_, [&](const auto& p) { return gone.count(p.get()) > 0; });
+  }
+}
+
+namespace {
+struct EngineState {
+  std::unique_ptr<Scene> scene;
+  std::map<std::string, Engine::SceneBuilder> builders;
+  std::string pending;
+  std::function<void()> render;
+};
+EngineState& State() {
+  static EngineState s;
+  return s;
+}
+}  // namespace
+
+Scene& Engine::scene() {
+  auto& s = State();
+  if (!s.scene) s.scene = std::make_unique<Scene>("untitled");
+  return *s.scene;
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  State().builders[name] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) {
+  return State().builders.count(name) > 0;
+}
+
+void Engine::LoadScene(const std::string& name) {
+  State().pending = name;
+}
+
+const std::string& Engine::pendingScene() {
+  return State().pending;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  auto& s = State();
+  auto it = s.builders.find(name);
+  if (it == s.builders.end()) {
+    Log::Error("scene \"" + name + "\" is not registered");
+    return false;
+  }
+  // The old scene's objects and routines end here; the new one is current
+  // already, so anything its teardown creates lands in the new scene.
+  std::unique_ptr<Scene> old = std::move(s.scene);
+  s.scene = std::make_unique<Scene>(name);
+  old.reset();
+  it->second();
+  return true;
+}
+
+void Engine::Step(float unscaledDelta) {
+  Time::BeginFrame(unscaledDelta);
+  Scene& sc = scene();
+  sc.RunStarts();
+  sc.RunUpdates();
+  sc.routines().ResumeDue();
+  sc.ProcessDestroyed();
+  auto& s = State();
+  if (!s.pending.empty()) {
+    std::string name;
+    name.swap(s.pending);
+    LoadSceneNow(name);
+  }
+  if (s.render) s.render();
+}
+
+void Engine::StepFixed() {
+  Step(Time::FixedFrameTime());
+}
+
+void Engine::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) StepFixed();
+}
+
+void Engine::SetRenderHook(std::function<void()> hook) {
+  State().render = std::move(hook);
+}
+
+void Engine::Reset() {
+  auto& s = State();
+  std::unique_ptr<Scene> old = std::move(s.scene);
+  old.reset();
+  s.scene.reset();
+  s.pending.clear();
+  s.render = nullptr;
+  Time::Reset();
+}
+
+}  // namespace eng

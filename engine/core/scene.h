@@ -1,0 +1,95 @@
+// A scene: the objects, components and routines that live together, and the
+// engine's frame loop over the one current scene.
+//
+// Frame order (docs/architecture.md): time advances; pending Starts in creation
+// order; Updates in creation order; routines resumed; destruction; a requested
+// scene load; render. Objects created during a phase get their Start next frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace eng {
+
+class Scene {
+ public:
+  explicit Scene(std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  // First active object of that name in the current scene, in creation order.
+  static Object* Find(std::string_view name);
+  Object* FindObject(std::string_view name, bool includeInactive = false) const;
+  std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindComponent() const;
+  std::vector<Object*> roots() const;
+  size_t objectCount() const { return objects_.size(); }
+  RoutineScheduler& routines() { return routines_; }
+
+  void RunStarts();
+  void RunUpdates();
+  void ProcessDestroyed();
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend void Destroy(Object*);
+  friend void Destroy(Component*);
+  Object* NewObject(std::string name);
+  void Register(Component* c);
+  void DestroyNow(Object* o);
+
+  std::string name_;
+  std::vector<std::unique_ptr<Object>> objects_;  // creation order
+  std::vector<Component*> components_;            // creation order
+  std::vector<Object*> pendingObjects_;
+  std::vector<Component*> pendingComponents_;
+  RoutineScheduler routines_;
+  uint64_t nextSequence_ = 1;
+  bool tearingDown_ = false;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void()>;
+
+  // The current scene; an empty "untitled" one until a scene is loaded.
+  static Scene& scene();
+  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  static bool HasScene(const std::string& name);
+  // Replaces the current scene at the end of this frame.
+  static void LoadScene(const std::string& name);
+  // Replaces it now (start-up, tools, tests). False when the name is unknown.
+  static bool LoadSceneNow(const std::string& name);
+  static const std::string& pendingScene();
+
+  // One frame of `unscaledDelta` seconds.
+  static void Step(float unscaledDelta);
+  // One frame of the fixed headless frame time.
+  static void StepFixed();
+  static void RunFrames(int frames);
+  // Called at the end of each frame (drawing); empty headless.
+  static void SetRenderHook(std::function<void()> hook);
+  // Fresh empty scene and clock (tests).
+  static void Reset();
+};
+
+template <class T>
+T* Scene::FindComponent() const {
+  for (Component* c : components_) {
+    if (c->isDestroyed() || !c->object()->activeInHierarchy()) continue;
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace eng

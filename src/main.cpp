@@ -1,0 +1,2 @@
+// kolu: the game program.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// kolu-stage: headless stage tool.
+int main() { return 0; }
