@@ -1,2 +1,37 @@
-// kolu-stage: headless stage tool.
-int main() { return 0; }
+// kolu-stage: headless stage tool. Exit status 0 only on success.
+#include <iostream>
+#include <map>
+
+#include "command.h"
+#include "engine/core/log.h"
+
+namespace kolustage {
+
+namespace {
+std::map<std::string, CommandInfo>& Commands() {
+  static std::map<std::string, CommandInfo> c;
+  return c;
+}
+}  // namespace
+
+void RegisterCommand(const std::string& name, CommandInfo info) {
+  Commands()[name] = std::move(info);
+}
+
+}  // namespace kolustage
+
+int main(int argc, char** argv) {
+  using namespace kolustage;
+  const std::string name = argc > 1 ? argv[1] : "--help";
+  auto it = Commands().find(name);
+  if (it == Commands().end()) {
+    if (name != "--help" && name != "-h")
+      std::cerr << "kolu-stage: unknown command '" << name << "'\n";
+    std::cerr << "usage: kolu-stage COMMAND [ARGS]\n";
+    for (const auto& [n, info] : Commands()) std::cerr << "  " << info.usage << "\n";
+    return name == "--help" || name == "-h" ? 0 : 2;
+  }
+  eng::Log::SetConsoleLevel(eng::Log::Level::warn);
+  std::vector<std::string> args(argv + 2, argv + argc);
+  return it->second.run(args);
+}
