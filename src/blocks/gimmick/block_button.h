@@ -1,0 +1,11 @@
+// Floor button: holds its colour's circuit on while a character stands on it.
+// The registry reads `color` and `isPush` to keep a circuit on for another button.
+#pragma once
+
+#include "blocks/gimmick/blockBase.h"
+
+class block_button : public blockBase {
+ public:
+  puzzleManager::colorType color = puzzleManager::green;
+  bool isPush = false;
+};

@@ -1,0 +1,12 @@
+// On "blockManager": merges the terrain meshes (tag "StageBlock") below it
+// into the object's own mesh, so the static ground is one mesh.
+#pragma once
+
+#include "engine/core/component.h"
+
+class MeshCombiner : public eng::Component {
+ public:
+  void CombineMeshes();
+  // Static batching of what is left; after CombineMeshes nothing is.
+  void StaticBatch();
+};
