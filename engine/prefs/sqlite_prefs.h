@@ -1,0 +1,56 @@
+// Preferences in one SQLite file. Every write is its own committed transaction
+// in WAL mode with synchronous=FULL, so a write that returned survives a crash
+// or a power cut. A file that is not a sound Kolu store is moved aside, never
+// overwritten, and a fresh store is started in its place.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/prefs/prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+class SqlitePrefs : public PrefsBackend {
+ public:
+  // Opens or creates the store at `path` (creating its folder). A corrupt or
+  // foreign file is renamed to "<path>.corrupt-<YYYYMMDD-HHMMSS>[-n]" with a
+  // warning. Answers null, with the reason in `message`, when no store can be
+  // used (a locked or unreadable file is left alone). `message` also receives
+  // the warning of a file moved aside; it may be null.
+  static std::unique_ptr<SqlitePrefs> Open(const std::string& path, std::string* message);
+  ~SqlitePrefs() override;
+  SqlitePrefs(const SqlitePrefs&) = delete;
+  SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+  void SetInt(const std::string& key, int value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  bool GetInt(const std::string& key, int& out) const override;
+  bool GetFloat(const std::string& key, float& out) const override;
+  bool GetString(const std::string& key, std::string& out) const override;
+  bool HasKey(const std::string& key) const override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+
+ private:
+  enum Kind { kInt = 0, kFloat = 1, kString = 2 };
+  SqlitePrefs(std::string path, sqlite3* db);
+  bool Prepare(std::string* error);
+  // Runs a bound write statement and resets it; failures are logged.
+  void RunWrite(sqlite3_stmt* statement, const std::string& key) const;
+  // Steps the select for `key` of `kind`; true with a row ready to read.
+  bool FindRow(const std::string& key, Kind kind) const;
+
+  std::string path_;
+  sqlite3* db_;
+  sqlite3_stmt* set_ = nullptr;
+  sqlite3_stmt* get_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+}  // namespace eng
