@@ -1,0 +1,65 @@
+// On "sceneManager" (one per scene): applies the saved options when the scene
+// starts, performs every scene change with its movie insertion and cover,
+// and plays the scene's music and sound effects.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+class audioSourceSeam;
+
+class sceneManager : public eng::Component {
+ public:
+  static inline const std::string SCENE_NAME_CODE_titleScene = "titleScene";
+  static inline const std::string SCENE_NAME_CODE_stageSelectScene = "stageSelectScene";
+  static inline const std::string SCENE_NAME_CODE_puzzleScene = "puzzleScene";
+  static inline const std::string SCENE_NAME_CODE_theaterScene = "theaterScene";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie0_opening =
+      "movieScene_movie0_opening";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie1_encountGirl =
+      "movieScene_movie1_encountGirl";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie2_nextPlanet =
+      "movieScene_movie2_nextPlanet";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie3_bubbleChallenge =
+      "movieScene_movie3_bubbleChallenge";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie4_goToComet =
+      "movieScene_movie4_goToComet";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie5_starGirlPiece =
+      "movieScene_movie5_starGirlPiece";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie6_starPieceGoToComet =
+      "movieScene_movie6_starPieceGoToComet";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie7_staffCredits =
+      "movieScene_movie7_staffCredits";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie8_epilogue =
+      "movieScene_movie8_epilogue";
+  static inline const std::string SCENE_NAME_CODE_movieScene_movie9_happyEnd =
+      "movieScene_movie9_happyEnd";
+
+  audioSourceSeam* playingBGM = nullptr;
+  bool isRunning_BGM_SmallVolumeAtTime = false;
+  std::string lastJumpScene;  // the name the last JumpScene is loading
+
+  void Start() override;
+
+  void JumpScene(const std::string& sceneName);
+  void BGM_Play(const std::string& _name);
+  void BGM_FadeOut(float _sec);
+  void BGM_SmallVolumeAtTime(float goTime, float stayTime, float backTime, float muteValue);
+  eng::Routine CT_BGM_SmallVolumeAtTime(float goTime, float stayTime, float backTime,
+                                        float muteValue);
+  void SE_Play(const std::string& _name, float delayTime = 0);
+  void SE_Stop(const std::string& _name, float delayTime = 0);
+  void ReloadMuteMode();
+  void OpenScene();
+  void SceneCoverAnimation_Play(const std::string& coverName, const std::string& animName,
+                                float playTime);
+
+  // The source "sound/SE/" + name or "sound/BGM/" + name; null (logged) when missing.
+  audioSourceSeam* FindSound(const std::string& folder, const std::string& _name) const;
+
+ private:
+  eng::Routine CT_FadeOut(float sec);
+  eng::Routine CT_SE_Play(std::string _name, float delayTime, bool isStop);
+  eng::Routine CT_JumpScene(std::string name, float wait);
+};

@@ -1,0 +1,31 @@
+// On "clearManager": the clear check. Watches the goal piece and clears the
+// stage once it is collected outside auto play.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+class puzzleManager;
+class clearBlockBase;
+
+class clearManager : public eng::Component {
+ public:
+  enum type { goToGoal = 0, collectPiece = 1 };
+
+  ::puzzleManager* puzzleManager = nullptr;
+  std::vector<eng::Object*> clearObject;
+  type clearType = goToGoal;
+  clearBlockBase* goalPiece = nullptr;
+
+  void Start() override;
+
+  void SetClearChecker(type _type);
+  void SetGoalPiece(clearBlockBase* _pieceObject) { goalPiece = _pieceObject; }
+  void OpenClear();
+  void CloseClear();
+
+ private:
+  bool isChecking_ = false;
+  eng::Routine CT_Check_GoToGoal();
+};

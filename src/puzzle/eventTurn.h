@@ -1,0 +1,31 @@
+// The on-screen countdown of turns until the world event fires.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+class imageSeam;
+class textSeam;
+class animatorSeam;
+
+class eventTurn : public eng::Component {
+ public:
+  float value = 0;  // driven by the "next" animation, 0..1
+  int eventTurnTriggerID = 0;
+  int eventTurnID = 0;
+  imageSeam* gageImage = nullptr;
+  eng::Object* rotateVecObject = nullptr;
+  animatorSeam* aniCon = nullptr;
+  textSeam* turnText = nullptr;
+  eng::Vec2 firstPos{0, 0};
+
+  void OpenEventTurn(int _eventTurnTriggerID, int _eventTurnID);
+  void ResetEventTurn();
+  void NextEventTurn();
+  bool IsEventTurnAction() const { return eventTurnID == eventTurnTriggerID; }
+
+ private:
+  void ShowTurnsLeft(int turns);
+  eng::Routine CT_ReloadGage();
+  eng::Routine CT_TriggerTurn();
+};

@@ -1,0 +1,41 @@
+// The step display: up to five digits with a short animation on change, the
+// target, its warning states, the perfect decorations and the play-time count.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/component.h"
+
+class puzzleManager;
+class animatorSeam;
+class textSeam;
+
+class stepCountManager : public eng::Component {
+ public:
+  enum TargetStepAnim { stay = 0, alert = 1, miss = 2 };
+  static constexpr int kDigits = 5;
+
+  ::puzzleManager* puzzleManager = nullptr;
+  std::array<eng::Object*, kDigits> textObject{};
+  std::array<animatorSeam*, kDigits> textAniCon{};
+  std::array<textSeam*, kDigits> text{};
+  std::vector<eng::Object*> perfectEffectObjects;
+  int step_was = 0;
+  int setValue = 0;
+  std::array<bool, kDigits> isActive{};
+  textSeam* targetStepText = nullptr;
+  animatorSeam* targetStepAniCon = nullptr;
+
+  void Start() override;
+
+  void TargetStep_PlayAnimation(TargetStepAnim anim);
+  void ActivePerfectObjects();
+  void ReloadStep();
+  void PlayReloadAnimation();
+  void SetTargetStep();
+
+ private:
+  eng::Routine CT_ReloadStep();
+  eng::Routine CT_PlayTimeCount();
+};

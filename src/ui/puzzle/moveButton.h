@@ -1,0 +1,47 @@
+// On "moveButton": the four-arrow move pad. A press asks the character
+// manager for a one-cell move along a fixed world axis; the pad turns with
+// the camera's yaw and dims while the puzzle waits.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/component.h"
+
+class puzzleManager;
+class puzzleCharaManager;
+class puzzleCharaBase;
+class animatorSeam;
+
+class moveButton : public eng::Component {
+ public:
+  ::puzzleManager* puzzleManager = nullptr;
+  eng::Object* origin = nullptr;
+  eng::Object* lockObject = nullptr;
+  eng::Object* unlockObject = nullptr;
+  ::puzzleCharaManager* puzzleCharaManager = nullptr;
+  eng::Object* gearSET = nullptr;
+  animatorSeam* moveButtonOriginAniCon = nullptr;
+  eng::Object* charaChangeUIEffect = nullptr;
+  std::array<eng::Object*, 2> charaChangeUIEffectElements{};
+  bool isRunning_PushMoveButtonCoolTime = false;
+  std::array<std::string, 4> moveButtonString{"forward", "right", "back", "left"};
+  std::array<eng::Object*, 4> moveButtonOverLights{};
+  float canvasGroupAlpha = 1;  // alpha of "buttonSET"
+  float alphaValue = 0;
+
+  void Start() override;
+  void Update() override;
+
+  void PushMoveButton(const std::string& moveVec);
+  void EventTrigger_PushDown();
+  void EventTrigger_PushUp();
+  void SetCharaForwardColor(puzzleCharaBase* charaScript);
+  void PlayCharaChangeUIEffect(int charaID);
+  void SetIsRightHand();
+  void SetActiveMoveButton(const std::string& s);
+
+ private:
+  eng::Routine CT_PushMoveButtonCoolTime();
+  eng::Routine CT_Fade();
+};
