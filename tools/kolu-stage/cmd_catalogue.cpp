@@ -1,0 +1,49 @@
+// kolu-stage catalogue --json: every answer of the stage catalogue.
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "command.h"
+#include "stage/puzzleData.h"
+
+namespace kolustage {
+namespace {
+
+constexpr const char* kSelectCodeNames[] = {
+    "getWorldID",   "getType", "getNeedClear", "getNeedPerfect", "getPuzzleCode",
+    "getPlayStory", "getName", "getIDName",    "getBGdesign",    "getBGM"};
+constexpr const char* kCodeTypeNames[] = {"answerCode", "stageDemoMapCode", "stepCode"};
+
+int RunCatalogue(const std::vector<std::string>& args) {
+  if (args.size() != 1 || args[0] != "--json") {
+    std::cerr << "usage: kolu-stage catalogue --json\n";
+    return 2;
+  }
+  nlohmann::ordered_json out;
+  out["info"] = nlohmann::ordered_json::array();
+  out["codes"] = nlohmann::ordered_json::object();
+  // Stage 75 is past the table: it shows the out-of-range answers.
+  for (int id = 0; id <= puzzleData::kStageCount; ++id) {
+    nlohmann::ordered_json row;
+    row["id"] = id;
+    for (int code = 0; code < 10; ++code) {
+      row[kSelectCodeNames[code]] = puzzleData::GetPuzzleInfo(id, code);
+    }
+    out["info"].push_back(row);
+  }
+  for (int id = 0; id < puzzleData::kStageCount; ++id) {
+    const std::string code = puzzleData::GetPuzzleInfo(id, puzzleData::getPuzzleCode);
+    nlohmann::ordered_json entry;
+    for (int type = 0; type < 3; ++type) {
+      entry[kCodeTypeNames[type]] = puzzleData::GetPuzzleCode(code, type);
+    }
+    out["codes"][code] = entry;
+  }
+  std::cout << out.dump(2) << "\n";
+  return 0;
+}
+
+CommandRegistrar reg("catalogue",
+                     {"catalogue --json   every answer of the stage catalogue", RunCatalogue});
+
+}  // namespace
+}  // namespace kolustage
