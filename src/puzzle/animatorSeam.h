@@ -12,12 +12,14 @@ class animatorSeam : public eng::Component {
  public:
   // States the controller knows; a request for another one is logged and ignored.
   std::vector<std::string> states;
+  std::string defaultState;  // entered whenever the object becomes active
   std::string currentState;
   int playCount = 0;  // state starts, restarts included
   std::map<std::string, bool> bools;
   std::map<std::string, int> ints;
   std::vector<std::string> triggers;  // triggers set, in order
 
+  void OnEnable() override { currentState = defaultState; }
   // A request for the state already playing does not restart it.
   void Play(const std::string& state);
   // From `normalizedTime` on `layer`: always (re)starts the state.

@@ -46,6 +46,7 @@ class puzzleCharaEffect : public eng::Component {
   void PlayAllChildAudioSource(eng::Object* _set);
 
  private:
+  void PlayParticlesAndSounds(eng::Object* _set);
   eng::Object* Child(const std::string& path) const;
   eng::Object* Overlay(const std::string& path) const;
 };

@@ -1,0 +1,157 @@
+#include "blocks/gimmick/block_ball.h"
+
+#include "core/coreManager.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "puzzle/puzzleCharaBase.h"
+#include "puzzle/puzzleCharaManager.h"
+
+using eng::Vec3;
+
+namespace {
+constexpr Vec3 kDown{0, -1, 0};
+}
+
+void block_ball::Start() {
+  BaseStart();
+  canPass = false;
+  model = object()->FindChild("model");
+  StartRoutine(CT_Move());
+  StartRoutine(CT_Fall());
+  if (puzzleCharaManager) puzzleCharaManager->AddBallList(this);
+}
+
+bool block_ball::CanPass(Vec3 origin, Vec3 direction, bool isCheck) {
+  if (!eng::Physics::Raycast(origin, direction, 1.0f, hit)) return true;
+  if (isCheck) {
+    eng::Log::Info("<color=blue>" + object()->name() + "</color>の移動先に <color=red>" +
+                   hit.object->name() + "</color> があった！");
+  }
+  if (hit.object->GetComponent<puzzleCharaBase>()) return false;
+  const blockBase* block = hit.object->GetComponent<blockBase>();
+  return block && block->canPass;
+}
+
+void block_ball::Action_Move(Vec3 direction, const std::string& moveName) {
+  if (isFall) return;
+  const Vec3 position = object()->position();
+  const bool a = CanPass(position, direction, true);
+  const bool b = CanPass(position + eng::kUp, direction, false);
+  moveSpeed = 6;
+  if (a) {
+    moveToPos += direction;
+  } else if (b && moveName == "run") {
+    moveToPos += direction + eng::kUp;
+  }
+  eng::Log::Info("ballisRotate");
+  coreManager::PlusRecordCount(
+      ballType == nuts ? coreManager::gimmickCount_donguri : coreManager::gimmickCount_ball, 1);
+}
+
+void block_ball::ReloadCheckFall() {
+  GetOnBlockName();
+  ApplyRestingRules();
+  checkFallCount = 10;
+}
+
+void block_ball::BaseReset() {
+  object()->SetPosition(firstPos);
+  moveToPos = firstPos;
+  isDead = false;
+}
+
+void block_ball::Base_NearChara_Start() {
+  eng::Log::Info("推せるで");
+}
+
+void block_ball::Move() {
+  const Vec3 position = object()->position();
+  const Vec3 toTarget = moveToPos - position;
+  const float distance = glm::length(toTarget);
+  const float dt = eng::Time::deltaTime();
+  if (distance > 0.005f) {
+    const float step = moveSpeed * moveSpeedRate * dt;
+    object()->SetPosition(distance <= step ? moveToPos : position + toTarget / distance * step);
+    if (model) model->Rotate({pos_delta.z * dt * 3000.0f, 0, pos_delta.x * dt * -3000.0f});
+    pos_delta = object()->position() - position;
+    if (isFall) moveSpeed += 100.0f * dt;
+    isMoveToing = true;
+    return;
+  }
+  if (isMoveToing) Arrive();
+  isMoveToing = false;
+  isFall = false;
+  object()->SetPosition(moveToPos);
+}
+
+void block_ball::Arrive() {
+  GetOnBlockName();
+  ApplyRestingRules();
+  checkFallCount = 10;
+  GetOnBlockName();
+  if (isFall && onBlockName != "chara") {
+    if (eng::Object* fx = object()->FindChild("effect/fallStep")) {
+      fx->SetActive(false);
+      fx->SetActive(true);
+    }
+  }
+  ApplyRestingRules();
+}
+
+void block_ball::GetOnBlockName() {
+  onBlockName = "null";
+  onBlockObject = nullptr;
+  if (!eng::Physics::Raycast(object()->position(), kDown, 1.0f, hit)) return;
+  if (auto* block = hit.object->GetComponent<blockBase>()) {
+    onBlockName = block->blockName;
+    onBlockObject = hit.object;
+  } else if (hit.object->GetComponent<puzzleCharaBase>()) {
+    onBlockName = "chara";
+    onBlockObject = hit.object;
+  }
+}
+
+void block_ball::ApplyRestingRules() {
+  // Acorns swallowed by flower pots come with the flower pot block.
+  if (onBlockName != "chara" || !onBlockObject) return;
+  moveToPos = onBlockObject->position();
+  if (auto* chara = onBlockObject->GetComponent<puzzleCharaBase>()) {
+    chara->PlayAnimation_Public("press", false);
+  }
+}
+
+void block_ball::CheckFall() {
+  if (isMoveToing || isDead) return;
+  const Vec3 position = object()->position();
+  if (!CanPass(position, kDown, false)) return;
+  int k = 0;
+  while (CanPass(position - Vec3(0, static_cast<float>(k), 0), kDown, false)) {
+    ++k;
+    if (k > 8) {
+      k = 0;
+      break;
+    }
+  }
+  moveSpeed = 4;
+  moveToPos.y -= static_cast<float>(k);
+  isFall = true;
+}
+
+eng::Routine block_ball::CT_Move() {
+  moveToPos = firstPos = object()->position();
+  for (;;) {
+    if (!isDead) Move();
+    co_await eng::NextFrame();
+  }
+}
+
+eng::Routine block_ball::CT_Fall() {
+  for (;;) {
+    if (checkFallCount > 0) {
+      CheckFall();
+      checkFallCount -= 1;
+    }
+    co_await eng::NextFrame();
+  }
+}
