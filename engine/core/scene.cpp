@@ -145,6 +145,7 @@ struct EngineState {
   std::map<std::string, Engine::SceneBuilder> builders;
   std::string pending;
   std::function<void()> render;
+  std::vector<std::function<void()>> frameHooks;
 };
 EngineState& State() {
   static EngineState s;
@@ -196,8 +197,9 @@ void Engine::Step(float unscaledDelta) {
   sc.RunStarts();
   sc.RunUpdates();
   sc.routines().ResumeDue();
-  sc.ProcessDestroyed();
   auto& s = State();
+  for (auto& hook : s.frameHooks) hook();
+  sc.ProcessDestroyed();
   if (!s.pending.empty()) {
     std::string name;
     name.swap(s.pending);
@@ -212,6 +214,10 @@ void Engine::StepFixed() {
 
 void Engine::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) StepFixed();
+}
+
+void Engine::AddFrameHook(std::function<void()> hook) {
+  State().frameHooks.push_back(std::move(hook));
 }
 
 void Engine::SetRenderHook(std::function<void()> hook) {

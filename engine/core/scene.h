@@ -77,6 +77,9 @@ class Engine {
   // One frame of the fixed headless frame time.
   static void StepFixed();
   static void RunFrames(int frames);
+  // Called every frame after the routines, before destruction (network polling).
+  // Hooks are kept across Reset.
+  static void AddFrameHook(std::function<void()> hook);
   // Called at the end of each frame (drawing); empty headless.
   static void SetRenderHook(std::function<void()> hook);
   // Fresh empty scene and clock (tests).
