@@ -1,0 +1,243 @@
+#include "core/sceneManager.h"
+
+#include <algorithm>
+
+#include "core/audioSourceSeam.h"
+#include "core/coreManager.h"
+#include "core/saveData.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "puzzle/animatorSeam.h"
+#include "puzzle/textSeam.h"
+#include "stage/puzzleData.h"
+
+namespace {
+
+constexpr const char* kStageNameText = "coverSET/stageID/object/backGear/gearObject/Text";
+
+bool IsSeen(const std::string& key) {
+  return saveData::Get_isLookMovie(key);
+}
+
+// The movie to show in front of `name`, or `name` itself; marks it seen.
+std::string InsertMovie(const std::string& from, std::string name) {
+  const std::string& select = sceneManager::SCENE_NAME_CODE_stageSelectScene;
+  auto insert = [&name](const std::string& key, const std::string& movie) {
+    saveData::Save_isLookMovie(key, true);
+    name = movie;
+  };
+  if (from == sceneManager::SCENE_NAME_CODE_titleScene && name == select &&
+      !IsSeen(saveData::SAVE_DATA_CODE_isLookMovie0_Opening)) {
+    insert(saveData::SAVE_DATA_CODE_isLookMovie0_Opening,
+           sceneManager::SCENE_NAME_CODE_movieScene_movie0_opening);
+  }
+  if (name == select && saveData::Get_isStageClear(0) &&
+      !IsSeen(saveData::SAVE_DATA_CODE_isLookMovie1_encountGirl)) {
+    insert(saveData::SAVE_DATA_CODE_isLookMovie1_encountGirl,
+           sceneManager::SCENE_NAME_CODE_movieScene_movie1_encountGirl);
+  }
+  if (name == select && saveData::Get_isStageClear(9) &&
+      !IsSeen(saveData::SAVE_DATA_CODE_isLookMovie2_NextPlanet)) {
+    insert(saveData::SAVE_DATA_CODE_isLookMovie2_NextPlanet,
+           sceneManager::SCENE_NAME_CODE_movieScene_movie2_nextPlanet);
+  }
+  if (name == select && saveData::Get_isStageClear(29) &&
+      !IsSeen(saveData::SAVE_DATA_CODE_isLookMovie3_BubbleChallenge)) {
+    insert(saveData::SAVE_DATA_CODE_isLookMovie3_BubbleChallenge,
+           sceneManager::SCENE_NAME_CODE_movieScene_movie3_bubbleChallenge);
+  }
+  if (name == select && saveData::Get_isStageClear(69) &&
+      !IsSeen(saveData::SAVE_DATA_CODE_isLookMovie4_goToComet)) {
+    insert(saveData::SAVE_DATA_CODE_isLookMovie4_goToComet,
+           sceneManager::SCENE_NAME_CODE_movieScene_movie4_goToComet);
+  }
+  const bool seen5 = IsSeen(saveData::SAVE_DATA_CODE_isLookMovie5_starGirlPiece);
+  const bool seen6 = IsSeen(saveData::SAVE_DATA_CODE_isLookMovie6_starPieceGoToComet);
+  const bool seen7 = IsSeen(saveData::SAVE_DATA_CODE_isLookMovie7_staffCredits);
+  const bool last = name == select && saveData::Get_isStageClear(74);
+  if (last && !seen5 && !seen6 && !seen7) {
+    insert(saveData::SAVE_DATA_CODE_isLookMovie5_starGirlPiece,
+           sceneManager::SCENE_NAME_CODE_movieScene_movie5_starGirlPiece);
+  } else if (last && seen5 && !seen6 && !seen7) {
+    insert(saveData::SAVE_DATA_CODE_isLookMovie6_starPieceGoToComet,
+           sceneManager::SCENE_NAME_CODE_movieScene_movie6_starPieceGoToComet);
+  } else if (last && seen5 && seen6 && !seen7) {
+    insert(saveData::SAVE_DATA_CODE_isLookMovie7_staffCredits,
+           sceneManager::SCENE_NAME_CODE_movieScene_movie7_staffCredits);
+    coreManager::isFirstPlayMovie_staffRoll = true;
+  }
+  return name;
+}
+
+void ShowStageName(const eng::Object* root) {
+  eng::Object* o = root->FindChild(kStageNameText);
+  auto* text = o ? o->GetComponent<textSeam>() : nullptr;
+  if (text) text->text = puzzleData::GetPuzzleInfo(coreManager::stageID(), puzzleData::getName);
+}
+
+}  // namespace
+
+void sceneManager::Start() {
+  saveData::Load_OptionCondition();
+  eng::Time::SetVSyncCount(0);
+  eng::Time::SetTargetFrameRate(coreManager::targetFPS());
+  object()->SetPosition({static_cast<float>(eng::Screen::width()) * 0.5f,
+                         static_cast<float>(eng::Screen::height()) * 0.5f, 0});
+  OpenScene();
+  ReloadMuteMode();
+}
+
+void sceneManager::JumpScene(const std::string& sceneName) {
+  const std::string from = eng::Engine::scene().name();
+  const std::string name = InsertMovie(from, sceneName);
+  coreManager::jumpScene_From = from;
+  coreManager::jumpScene_To = name;
+  lastJumpScene = name;
+  BGM_FadeOut(1);
+
+  std::string cover = "gear";
+  float wait = 1;
+  if (from == SCENE_NAME_CODE_stageSelectScene && name == SCENE_NAME_CODE_puzzleScene) {
+    cover = "stageID";
+  } else if (from == "storyScene" && name == SCENE_NAME_CODE_puzzleScene) {
+    cover = "stageID", wait = 1.5f;
+  } else if (from == SCENE_NAME_CODE_puzzleScene && name == SCENE_NAME_CODE_stageSelectScene) {
+    cover = "fadeAdditive", wait = 1.5f;
+  } else if (from == SCENE_NAME_CODE_movieScene_movie6_starPieceGoToComet &&
+             name == SCENE_NAME_CODE_movieScene_movie7_staffCredits) {
+    cover = "fadeBlack", wait = 1.5f;
+  }
+  SceneCoverAnimation_Play(cover, "close", -1);
+  StartRoutine(CT_JumpScene(name, wait));
+  if (cover == "stageID") ShowStageName(object());
+}
+
+eng::Routine sceneManager::CT_JumpScene(std::string name, float wait) {
+  co_await eng::Wait(wait);
+  if (eng::Engine::HasScene(name)) {
+    eng::Engine::LoadScene(name);
+  } else {
+    eng::Log::Error("scene '" + name + "' is not part of this build");
+  }
+  co_await eng::NextFrame();
+}
+
+void sceneManager::OpenScene() {
+  const std::string& from = coreManager::jumpScene_From;
+  const std::string& to = coreManager::jumpScene_To;
+  std::string cover = "gear";
+  if (to == SCENE_NAME_CODE_stageSelectScene) {
+    cover = from == SCENE_NAME_CODE_puzzleScene ? "fadeAdditive" : "gear";
+  } else if (to == SCENE_NAME_CODE_puzzleScene && from != SCENE_NAME_CODE_puzzleScene) {
+    cover = "stageID";
+    ShowStageName(object());
+  }
+  if (from == SCENE_NAME_CODE_movieScene_movie6_starPieceGoToComet &&
+      to == SCENE_NAME_CODE_movieScene_movie7_staffCredits) {
+    cover = "fadeBlack";
+  }
+  if (eng::Object* covers = object()->FindChild("coverSET")) {
+    for (eng::Object* c : covers->children()) {
+      if (c->name() != cover) c->SetLocalScale({0, 0, 0});
+    }
+  }
+}
+
+void sceneManager::SceneCoverAnimation_Play(const std::string& coverName,
+                                            const std::string& animName, float playTime) {
+  eng::Object* cover = object()->FindChild("coverSET/" + coverName);
+  if (!cover) return;
+  cover->SetLocalScale({1, 1, 1});
+  if (auto* ani = cover->GetComponent<animatorSeam>()) {
+    ani->Play(animName, 0, playTime == -1 ? 0 : playTime);
+  }
+}
+
+audioSourceSeam* sceneManager::FindSound(const std::string& folder,
+                                         const std::string& _name) const {
+  eng::Object* o = object()->FindChild("sound/" + folder + "/" + _name);
+  auto* source = o ? o->GetComponent<audioSourceSeam>() : nullptr;
+  if (!source) eng::Log::Warn("no sound \"sound/" + folder + "/" + _name + "\" in this scene");
+  return source;
+}
+
+void sceneManager::BGM_Play(const std::string& _name) {
+  if (playingBGM) playingBGM->Stop();
+  playingBGM = FindSound("BGM", _name);
+  if (playingBGM) playingBGM->Play();
+}
+
+void sceneManager::BGM_FadeOut(float _sec) {
+  if (playingBGM) StartRoutine(CT_FadeOut(_sec));
+}
+
+eng::Routine sceneManager::CT_FadeOut(float sec) {
+  audioSourceSeam* source = playingBGM;
+  const float start = source->volume;
+  for (float t = 0; t < 1; t += eng::Time::deltaTime() / sec) {
+    if (source != playingBGM) co_return;
+    source->volume = start * (1 - t);
+    co_await eng::NextFrame();
+  }
+  if (source == playingBGM) source->volume = 0;
+}
+
+void sceneManager::BGM_SmallVolumeAtTime(float goTime, float stayTime, float backTime,
+                                         float muteValue) {
+  StartRoutine(CT_BGM_SmallVolumeAtTime(goTime, stayTime, backTime, muteValue));
+}
+
+eng::Routine sceneManager::CT_BGM_SmallVolumeAtTime(float goTime, float stayTime, float backTime,
+                                                    float muteValue) {
+  if (isRunning_BGM_SmallVolumeAtTime || !playingBGM) co_return;
+  isRunning_BGM_SmallVolumeAtTime = true;
+  audioSourceSeam* source = playingBGM;
+  const float start = source->volume;
+  const float small = start * muteValue;
+  source->volume = start;
+  for (float t = 0;;) {
+    t += eng::Time::deltaTime() / goTime;
+    if (t >= 1) break;
+    source->volume = start + (small - start) * t;
+    co_await eng::NextFrame();
+  }
+  source->volume = small;
+  co_await eng::Wait(stayTime);
+  for (float t = 0; t < 1; t += eng::Time::deltaTime() / backTime) {
+    source->volume = small + (start - small) * t;
+    co_await eng::NextFrame();
+  }
+  source->volume = start;
+  isRunning_BGM_SmallVolumeAtTime = false;
+}
+
+void sceneManager::SE_Play(const std::string& _name, float delayTime) {
+  if (delayTime != 0) {
+    StartRoutine(CT_SE_Play(_name, delayTime, false));
+    return;
+  }
+  if (audioSourceSeam* s = FindSound("SE", _name)) s->Play();
+}
+
+void sceneManager::SE_Stop(const std::string& _name, float delayTime) {
+  if (delayTime != 0) {
+    StartRoutine(CT_SE_Play(_name, delayTime, true));
+    return;
+  }
+  if (audioSourceSeam* s = FindSound("SE", _name)) s->Stop();
+}
+
+eng::Routine sceneManager::CT_SE_Play(std::string _name, float delayTime, bool isStop) {
+  co_await eng::Wait(delayTime);
+  if (isStop) {
+    SE_Stop(_name, 0);
+  } else {
+    SE_Play(_name, 0);
+  }
+}
+
+void sceneManager::ReloadMuteMode() {
+  audioSourceSeam::listenerVolume = coreManager::isMute() ? 0.0f : 1.0f;
+}

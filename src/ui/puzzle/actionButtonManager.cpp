@@ -1,0 +1,104 @@
+#include "ui/puzzle/actionButtonManager.h"
+
+#include <string>
+
+#include "core/coreManager.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/screen.h"
+#include "engine/resources/resources.h"
+#include "puzzle/puzzleCharaManager.h"
+#include "ui/puzzle/actionButton.h"
+
+void actionButtonManager::Start() {
+  if (eng::Object* o = eng::Scene::Find("puzzleCharaManager")) {
+    puzzleCharaManager = o->GetComponent<::puzzleCharaManager>();
+  }
+  if (eng::Object* o = eng::Scene::Find("puzzleManager")) {
+    puzzleManager = o->GetComponent<::puzzleManager>();
+  }
+  SetIsRightHand();
+}
+
+void actionButtonManager::SetIsRightHand() {
+  const float w = static_cast<float>(eng::Screen::width());
+  reverseValue = coreManager::isLeftyHand() ? -1.0f : 1.0f;
+  object()->SetPosition({coreManager::isLeftyHand() ? 0.79f * w : 0.21f * w, w, 0});
+}
+
+void actionButtonManager::Open(type _openType, puzzleManager::colorType _color,
+                               eng::Object* _openCharaObject) {
+  if (puzzleManager && puzzleManager->isClear()) return;
+  const int index =
+      puzzleCharaManager
+          ? puzzleCharaManager->GetOperatingCharaID_FromOperatingChara(_openCharaObject)
+          : -1;
+  std::string asset;
+  actionButton::kind kind = actionButton::switch_;
+  switch (_openType) {
+    case key:
+      asset = keyAsset, kind = actionButton::key;
+      break;
+    case switch_:
+      asset = switchAsset, kind = actionButton::switch_;
+      break;
+    case handle:
+      asset = handleAsset, kind = actionButton::handle;
+      break;
+    default:
+      return;
+  }
+  eng::Object* made = eng::Resources::Instantiate(asset, object());
+  if (!made) return;
+  made->SetLocalScale({1, 1, 1});
+  const float w = static_cast<float>(eng::Screen::width());
+  const float h = static_cast<float>(eng::Screen::height());
+  made->SetPosition({0.5f * w - 0.2f * w * reverseValue, 0.1f * h, 0});
+  auto* button = made->GetComponent<actionButton>();
+  if (!button) {
+    eng::Log::Error("action button template '" + asset + "' has no actionButton");
+    return;
+  }
+  button->buttonKind = kind;
+  button->SetColor(_color);
+  if (puzzleCharaManager && index >= 0 &&
+      index < static_cast<int>(puzzleCharaManager->charaIconSprite.size())) {
+    button->SetChara(puzzleCharaManager->charaIconSprite[index]);
+  }
+  button->openCharaID = index;
+  ReloadActionButtonPos();
+}
+
+void actionButtonManager::Close(type, puzzleManager::colorType, eng::Object* _closeCharaObject) {
+  const int index =
+      puzzleCharaManager
+          ? puzzleCharaManager->GetOperatingCharaID_FromOperatingChara(_closeCharaObject)
+          : -1;
+  for (eng::Object* child : object()->children()) {
+    auto* button = child->GetComponent<actionButton>();
+    if (button && button->openCharaID == index) button->Close();
+  }
+  ReloadActionButtonPos();
+}
+
+void actionButtonManager::ClearClose() {
+  for (eng::Object* child : object()->children()) {
+    if (auto* button = child->GetComponent<actionButton>()) button->Close();
+  }
+}
+
+void actionButtonManager::ReloadActionButtonPos() {
+  const float w = static_cast<float>(eng::Screen::width());
+  const float h = static_cast<float>(eng::Screen::height());
+  const float r = reverseValue;
+  int k = 0;
+  for (eng::Object* child : object()->children()) {
+    auto* button = child->GetComponent<actionButton>();
+    if (!button) continue;
+    const float fk = static_cast<float>(k);
+    button->ReloadMoveToPos(
+        {0.5f * w - 0.2f * w * r - 0.1f * w * fk * r, 0.1f * h + 0.13f * h * fk});
+    if (button->isActive) ++k;
+  }
+  eng::Log::Info("action buttons: " + std::to_string(k));
+}

@@ -1,0 +1,125 @@
+#include "ui/puzzle/moveButton.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "core/coreManager.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
+#include "puzzle/animatorSeam.h"
+#include "puzzle/puzzleCharaBase.h"
+#include "puzzle/puzzleCharaManager.h"
+#include "puzzle/puzzleManager.h"
+
+void moveButton::Start() {
+  if (eng::Object* o = eng::Scene::Find("puzzleManager")) {
+    puzzleManager = o->GetComponent<::puzzleManager>();
+  }
+  if (eng::Object* o = eng::Scene::Find("puzzleCharaManager")) {
+    puzzleCharaManager = o->GetComponent<::puzzleCharaManager>();
+  }
+  SetIsRightHand();
+  const float w = static_cast<float>(eng::Screen::width());
+  const float h = static_cast<float>(eng::Screen::height());
+  if (eng::Object* parent = object()->parent()) {
+    const float aspect = coreManager::GetAspectRate();
+    if (aspect > 0) {
+      const float s = 0.9f - 0.4f * aspect;
+      parent->SetLocalScale({s, s, s});
+    }
+    if (coreManager::isPlayHighScoreReplay()) parent->SetPosition({-9 * w, 5 * h, 0});
+  }
+  StartRoutine(CT_Fade());
+}
+
+void moveButton::Update() {
+  // The pad turns in the screen plane with the camera's yaw.
+  const float yaw = origin ? origin->eulerAngles().y : 0.0f;
+  object()->SetEulerAngles({0, 0, yaw});
+  if (unlockObject) unlockObject->SetEulerAngles({0, 0, yaw});
+  if (lockObject) lockObject->SetEulerAngles({0, 0, 0});
+}
+
+void moveButton::PushMoveButton(const std::string& moveVec) {
+  if (isRunning_PushMoveButtonCoolTime) return;
+  StartRoutine(CT_PushMoveButtonCoolTime());
+  if (puzzleCharaManager) puzzleCharaManager->PushButton_Move(moveVec);
+  SetActiveMoveButton(moveVec);
+}
+
+void moveButton::EventTrigger_PushDown() {
+  if (moveButtonOriginAniCon) moveButtonOriginAniCon->Play("pushDown");
+}
+
+void moveButton::EventTrigger_PushUp() {
+  if (moveButtonOriginAniCon) moveButtonOriginAniCon->Play("pushUp");
+}
+
+void moveButton::SetActiveMoveButton(const std::string& s) {
+  for (size_t i = 0; i < moveButtonOverLights.size(); ++i) {
+    if (moveButtonOverLights[i]) moveButtonOverLights[i]->SetActive(moveButtonString[i] == s);
+  }
+}
+
+void moveButton::SetCharaForwardColor(puzzleCharaBase* charaScript) {
+  if (!charaScript || glm::length(charaScript->lookAtVec) == 0) return;
+  const eng::Vec3 v = glm::normalize(charaScript->lookAtVec);
+  if (v == eng::Vec3(1, 0, 0)) {
+    SetActiveMoveButton("right");
+  } else if (v == eng::Vec3(0, 0, 1)) {
+    SetActiveMoveButton("forward");
+  } else if (v == eng::Vec3(0, 0, -1)) {
+    SetActiveMoveButton("back");
+  } else if (v == eng::Vec3(-1, 0, 0)) {
+    SetActiveMoveButton("left");
+  }
+}
+
+void moveButton::PlayCharaChangeUIEffect(int charaID) {
+  if (!charaChangeUIEffect) return;
+  if (!charaChangeUIEffectElements[0]) {
+    for (int i = 0; i < 2; ++i) {
+      charaChangeUIEffectElements[i] =
+          charaChangeUIEffect->FindChild("obj/chara" + std::to_string(i));
+    }
+  }
+  for (eng::Object* e : charaChangeUIEffectElements) {
+    if (e) e->SetActive(false);
+  }
+  if (charaID >= 0 && charaID < 2 && charaChangeUIEffectElements[charaID]) {
+    charaChangeUIEffectElements[charaID]->SetActive(true);
+  }
+  charaChangeUIEffect->SetActive(false);
+  charaChangeUIEffect->SetActive(true);
+}
+
+void moveButton::SetIsRightHand() {
+  const float w = static_cast<float>(eng::Screen::width());
+  const bool lefty = coreManager::isLeftyHand();
+  if (eng::Object* parent = object()->parent()) parent->SetPosition({lefty ? 0 : w, 0, 0});
+  const eng::Vec3 pad{lefty ? 0.29f * w : 0.71f * w, 0.29f * w, 0};
+  object()->SetPosition(pad);
+  if (gearSET) gearSET->SetPosition(pad);
+}
+
+eng::Routine moveButton::CT_PushMoveButtonCoolTime() {
+  // Presses in the frame of a press and in the next frame are dropped.
+  isRunning_PushMoveButtonCoolTime = true;
+  co_await eng::NextFrame();
+  co_await eng::NextFrame();
+  isRunning_PushMoveButtonCoolTime = false;
+}
+
+eng::Routine moveButton::CT_Fade() {
+  for (;;) {
+    const float d = 5 * eng::Time::deltaTime();
+    if (puzzleManager && puzzleManager->playCondition == puzzleManager::wait) {
+      alphaValue = alphaValue > 0 ? alphaValue - d : 0;
+    } else {
+      alphaValue = alphaValue < 1 ? alphaValue + d : 1;
+    }
+    canvasGroupAlpha = 0.5f + 0.5f * std::clamp(alphaValue, 0.0f, 1.0f);
+    co_await eng::NextFrame();
+  }
+}
