@@ -19,6 +19,8 @@ class puzzleEventManager : public eng::Component {
   puzzleEventSetBase* moveTornadoScript = nullptr;
   puzzleEventSetBase* moveFireFloorScript = nullptr;
 
+  void Start() override { FindManagers(); }
+
   void ActivePuzzleEvent();
   eng::Routine CT_PuzzleEvent_Play();
   void PuzzleEvent_Play();
@@ -28,4 +30,8 @@ class puzzleEventManager : public eng::Component {
   puzzleEventSetBase* ScriptOf(puzzleManager::EventType type) const;
   // The least wait the puzzle keeps while the event of `type` plays.
   static float PlayWaitTime(puzzleManager::EventType type);
+
+ private:
+  // The scene wires the references; fall back to the well-known names.
+  void FindManagers();
 };

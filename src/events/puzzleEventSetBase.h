@@ -6,6 +6,7 @@
 
 class puzzleManager;
 class puzzleCharaManager;
+class puzzleCamera;
 
 class puzzleEventSetBase : public eng::Component {
  public:
@@ -13,6 +14,10 @@ class puzzleEventSetBase : public eng::Component {
   ::puzzleCharaManager* puzzleCharaManager = nullptr;
   bool isScriptActive = false;
   bool isRunning_PuzzleEventMiss = false;
+
+  static constexpr float missTimeScale = 0.1f;
+  static constexpr float missSlowTime = 0.06f;  // scaled seconds
+  static constexpr float missHoldTime = 3.0f;
 
   virtual void OpenPuzzleEvent() {}
   virtual void PlayPuzzleEventAction() {}
@@ -23,6 +28,18 @@ class puzzleEventSetBase : public eng::Component {
   // The event caught a character: slow motion, camera freeze, then the miss.
   void PuzzleEventBase_Miss();
 
+  // A miss routine cut off in slow motion must not leave the game slowed.
+  void OnDisable() override { RestoreTimeScale(); }
+  void OnDestroy() override { RestoreTimeScale(); }
+
+ protected:
+  // The puzzle camera, or null before the scene has one.
+  puzzleCamera* Camera() const;
+  void CameraShake(float magnitude) const;
+  void SetCondition_WaitTime(float time) const;
+
  private:
+  bool isSlowMotion_ = false;
+  void RestoreTimeScale();
   eng::Routine CT_PuzzleEventMiss();
 };
