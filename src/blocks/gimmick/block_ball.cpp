@@ -1,5 +1,6 @@
 #include "blocks/gimmick/block_ball.h"
 
+#include "blocks/gimmick/block_flowerPot.h"
 #include "core/coreManager.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -11,7 +12,8 @@ using eng::Vec3;
 
 namespace {
 constexpr Vec3 kDown{0, -1, 0};
-}
+constexpr Vec3 kSwallowDrop{0, 999, 0};
+}  // namespace
 
 void block_ball::Start() {
   BaseStart();
@@ -73,7 +75,10 @@ void block_ball::Move() {
   if (distance > 0.005f) {
     const float step = moveSpeed * moveSpeedRate * dt;
     object()->SetPosition(distance <= step ? moveToPos : position + toTarget / distance * step);
-    if (model) model->Rotate({pos_delta.z * dt * 3000.0f, 0, pos_delta.x * dt * -3000.0f});
+    if (model) {  // spin about the world axes
+      const Vec3 spin{pos_delta.z * dt * 3000.0f, 0, pos_delta.x * dt * -3000.0f};
+      model->SetRotation(eng::EulerToQuat(spin) * model->rotation());
+    }
     pos_delta = object()->position() - position;
     if (isFall) moveSpeed += 100.0f * dt;
     isMoveToing = true;
@@ -113,8 +118,17 @@ void block_ball::GetOnBlockName() {
 }
 
 void block_ball::ApplyRestingRules() {
-  // Acorns swallowed by flower pots come with the flower pot block.
-  if (onBlockName != "chara" || !onBlockObject) return;
+  if (!onBlockObject) return;
+  if (ballType == nuts && onBlockName == "flowerPot") {
+    if (auto* pot = onBlockObject->GetComponent<block_flowerPot>()) pot->OpenFlower();
+    // Swallowed: out of sight and out of every ray until the reset.
+    isDead = true;
+    isMoveToing = false;
+    moveToPos -= kSwallowDrop;
+    object()->SetPosition(object()->position() - kSwallowDrop);
+    return;
+  }
+  if (onBlockName != "chara") return;
   moveToPos = onBlockObject->position();
   if (auto* chara = onBlockObject->GetComponent<puzzleCharaBase>()) {
     chara->PlayAnimation_Public("press", false);

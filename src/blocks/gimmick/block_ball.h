@@ -36,6 +36,7 @@ class block_ball : public blockBase {
   void ReloadCheckFall();
   void BaseReset() override;
   void Base_NearChara_Start() override;
+  void Base_NearChara_End() override {}
 
  private:
   void Move();

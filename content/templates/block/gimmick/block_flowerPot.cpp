@@ -1,0 +1,43 @@
+// "block/gimmick/block_flowerPot": a brown pot filled with soil; its flower
+// "flowerObject" (hidden until an acorn is swallowed) stands on top.
+#include "blocks/gimmick/block_flowerPot.h"
+
+#include <cmath>
+
+#include "blocks/gimmick/point_flowerPot.h"
+#include "engine/core/object.h"
+#include "engine/physics/physics.h"
+#include "engine/resources/resources.h"
+#include "gimmickShapes.h"
+
+namespace {
+
+eng::Object* Build(eng::Object* parent) {
+  static const auto pot = [] {
+    auto m = std::make_shared<eng::Mesh>();
+    gimmickShapes::AddCylinder(*m, 0, {0, -0.05f, 0}, 0.42f, 0.9f, {0.62f, 0.38f, 0.22f});
+    gimmickShapes::AddCylinder(*m, 1, {0, 0.41f, 0}, 0.38f, 0.02f, {0.30f, 0.20f, 0.12f});
+    return gimmickShapes::Finish(m);
+  }();
+  static const auto flower = [] {
+    auto m = std::make_shared<eng::Mesh>();
+    gimmickShapes::AddCylinder(*m, 0, {0, 0.7f, 0}, 0.03f, 0.5f, {0.30f, 0.70f, 0.25f});
+    for (int i = 0; i < 5; ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / 5.0f;
+      gimmickShapes::AddSphere(*m, 1, {0.12f * std::sin(a), 0.98f, 0.12f * std::cos(a)}, 0.09f,
+                               {0.98f, 0.60f, 0.15f}, 4, 6);
+    }
+    gimmickShapes::AddSphere(*m, 2, {0, 0.98f, 0}, 0.07f, {1.0f, 0.92f, 0.35f}, 4, 6);
+    return gimmickShapes::Finish(m);
+  }();
+  eng::Object* o = eng::Object::Create("block_flowerPot", parent);
+  o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
+  o->AddComponent<block_flowerPot>();
+  gimmickShapes::Part(o, "model", pot);
+  gimmickShapes::Part(o, "flowerObject", flower);
+  return o;
+}
+
+eng::TemplateRegistrar reg(point_flowerPot::kBlockPath, Build);
+
+}  // namespace

@@ -1,0 +1,28 @@
+// Simple solids for the gimmick templates until modelled assets exist: each
+// call appends one shape to a material slot of a mesh, vertex-coloured.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+
+namespace eng {
+class Object;
+}
+
+class gimmickShapes {
+ public:
+  static void AddBox(eng::Mesh& mesh, int slot, eng::Vec3 center, eng::Vec3 size, eng::Color color);
+  // Upright (along Y), `sides` facets, closed at both ends.
+  static void AddCylinder(eng::Mesh& mesh, int slot, eng::Vec3 center, float radius, float height,
+                          eng::Color color, int sides = 12);
+  static void AddSphere(eng::Mesh& mesh, int slot, eng::Vec3 center, float radius, eng::Color color,
+                        int rings = 6, int segments = 10);
+  // Normals and bounds once all shapes are in.
+  static std::shared_ptr<eng::Mesh> Finish(std::shared_ptr<eng::Mesh> mesh);
+  // A child named `name` under `parent` showing `mesh`.
+  static eng::Object* Part(eng::Object* parent, const std::string& name,
+                           std::shared_ptr<eng::Mesh> mesh);
+};

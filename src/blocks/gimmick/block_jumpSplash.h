@@ -1,0 +1,31 @@
+// Jump splash: a spring that throws the character standing on it one cell
+// further along its facing, up onto whatever column stands there.
+#pragma once
+
+#include "blocks/gimmick/blockBase.h"
+
+class animatorSeam;
+class puzzleCharaBase;
+
+class block_jumpSplash : public blockBase {
+ public:
+  eng::Object* effect_splash = nullptr;
+  animatorSeam* aniCon = nullptr;
+  eng::Vec3 jumpToPos{0, 0, 0};
+  bool isRunning = false;
+  eng::Vec3 anim_moveToPos{0, 0, 0};
+  float anim_moveSpeed = 0;
+  eng::Object* charaObject = nullptr;
+  puzzleCharaBase* charaScript = nullptr;
+
+  void Start() override;
+  void Base_OnChara_Stay() override;
+
+  eng::Routine CT_Jump();
+
+ private:
+  // Landing cell: on top of the highest thing in the column one cell ahead.
+  eng::Vec3 FindJumpToPos(eng::Vec3 facing);
+  // Moves the character towards anim_moveToPos by at most `step`; true once within 0.05.
+  bool MoveCharaTowards(float step);
+};

@@ -1,0 +1,25 @@
+#include "blocks/gimmick/block_waterButton.h"
+
+#include <cmath>
+
+#include "core/coreManager.h"
+#include "engine/core/object.h"
+
+void block_waterButton::Start() {
+  BaseStart();
+  canPass = true;
+  waterLevel = static_cast<int>(object()->position().y) - 1;
+  buttonObject = object()->FindChild("buttonObject");
+}
+
+void block_waterButton::Base_OnChara_Start() {
+  isPush = true;
+  if (buttonObject) buttonObject->SetLocalPosition({0, -0.4f, 0});
+  if (puzzleManager) puzzleManager->ChangeWaterLevel(waterLevel);
+  coreManager::PlusRecordCount(coreManager::gimmickCount_waterButton, 1);
+}
+
+void block_waterButton::Base_OnChara_End() {
+  isPush = false;
+  if (buttonObject) buttonObject->SetLocalPosition({0, 0, 0});
+}

@@ -1,0 +1,5 @@
+#include "blocks/gimmick/point_flowerPot.h"
+
+void point_flowerPot::Fix() {
+  CreateBlock(kBlockPath);
+}
