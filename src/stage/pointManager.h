@@ -16,7 +16,7 @@ class pointManager : public eng::Component {
   ::puzzleManager* puzzleManager = nullptr;
   bool isFix = false;
   std::vector<pointBase*> point;
-  puzzleManager::EventType eventType = puzzleManager::none;
+  puzzleManager::EventType eventType = puzzleManager::EventType::none;
   puzzleCamera::mode cameraMode = puzzleCamera::origin_freeRotate;
   float defaultClockRotate = 0;  // degrees
 

@@ -17,8 +17,13 @@ class stageCreateManager : public eng::Component {
   int createStageID = 0;
   std::string _invisibleCollider = kInvisibleColliderPath;  // template path
 
+  // The layout to build instead of the catalogue's (fixtures, --layout); empty: none.
+  static inline std::string layoutOverride;
+
   void Start_FromPuzzleManager();
   void CreateInvisibleCollider();
+  // The puzzle code whose layout a stage id builds: the override when set.
+  static std::string PuzzleCodeFor(int stageID);
 
  private:
   eng::Routine CT_WaitFix();

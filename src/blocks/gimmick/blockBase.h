@@ -64,5 +64,5 @@ class blockBase : public eng::Component {
  private:
   // One pass of the colour check and of the near check.
   void CheckSwitchGimmick();
-  void CheckNearChara();
+  void CheckNearChara(const eng::Vec3& origin, float distance);
 };

@@ -1,0 +1,144 @@
+#include "blocks/gimmick/blockBase.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "puzzle/puzzleCharaBase.h"
+#include "puzzle/puzzleCharaManager.h"
+#include "stage/pointBase.h"
+
+namespace {
+
+template <class T>
+T* FindSceneComponent(const char* objectName) {
+  eng::Object* o = eng::Scene::Find(objectName);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void blockBase::BaseStart() {
+  if (pointOwner) blockName = pointOwner->pointName;
+  puzzleManager = FindSceneComponent<::puzzleManager>("puzzleManager");
+  puzzleCharaManager = FindSceneComponent<::puzzleCharaManager>("puzzleCharaManager");
+  if (!pointOwner) return;  // a block placed without a point has no checks
+  isCheckTurnEnd = pointOwner->isActive_CheckTurnEnd;
+  isCheckTurnStart = pointOwner->isActive_CheckTurnStart;
+  if (pointOwner->isActive_CheckRideOnChara) {
+    StartRoutine(CT_Get_OnChara());
+  } else {
+    base_rideOnChara = nullptr;
+  }
+  if (pointOwner->isActive_CheckIsOnSwitchGimmick) StartRoutine(CT_CheckSwitchGimmick());
+  if (pointOwner->isActive_CheckNearChara) StartRoutine(CT_CheckNearChara());
+}
+
+void blockBase::HandleGimmick_Rotate(bool _isPlus, puzzleManager::colorType _color) {
+  if (!pointOwner || !pointOwner->isActive_CheckIsRotateHandleGimmick) return;
+  if (_color != pointOwner->checkIsRotateHandleGimmickColor) return;
+  Base_HandleGimmick_Rotate(_isPlus);
+}
+
+void blockBase::Get_OnChara() {
+  const eng::Vec3 p = object()->position() + base_onCharaPosition;
+  bool matched = false;
+  if (puzzleCharaManager) {
+    for (puzzleCharaBase* chara : puzzleCharaManager->useChara) {
+      if (!chara || glm::distance(p, chara->object()->position()) > checkRideOnCharaRadius)
+        continue;
+      matched = true;
+      base_rideOnChara = chara->object();
+      if (!isOnChara) {
+        isOnChara = true;
+        Base_OnChara_Start();
+      }
+    }
+  }
+  if (!matched) {
+    if (isOnChara) {
+      isOnChara = false;
+      base_rideOnChara = nullptr;
+      Base_OnChara_End();
+    }
+    return;
+  }
+  if (isOnChara) Base_OnChara_Stay();
+}
+
+void blockBase::CheckSwitchGimmick() {
+  const bool on = puzzleManager &&
+                  puzzleManager->Get_IsOnSwitchGimmick(pointOwner->checkIsOnSwitchGimmickColor);
+  if (on) {
+    if (!isOnGimmick) {
+      Base_SwitchGimmick_Start();
+      Base_SwitchGimmick_Change();
+    }
+    isOnGimmick = true;
+    Base_SwitchGimmick_Stay();
+    return;
+  }
+  if (isOnGimmick) {
+    Base_SwitchGimmick_End();
+    Base_SwitchGimmick_Change();
+  }
+  isOnGimmick = false;
+}
+
+void blockBase::CheckNearChara(const eng::Vec3& origin, float distance) {
+  const eng::Vec3 o = object()->position() + origin;
+  bool matched = false;
+  if (puzzleCharaManager) {
+    for (puzzleCharaBase* chara : puzzleCharaManager->useChara) {
+      if (!chara || !(glm::distance(o, chara->object()->position()) < distance)) continue;
+      matched = true;
+      base_nearChara = chara->object();
+      if (!isNearChara) {
+        isNearChara = true;
+        Base_NearChara_Start();
+      }
+    }
+  }
+  if (!matched) {
+    if (isNearChara) {
+      isNearChara = false;
+      base_nearChara = nullptr;
+      Base_NearChara_End();
+    }
+    return;
+  }
+  if (isNearChara) Base_NearChara_Stay();
+}
+
+void blockBase::Base_PlayAllAudioSourceInChild(eng::Object* SEset) {
+  if (!SEset) return;
+  // Sound seam until the engine's audio sources land: the request is logged.
+  for (eng::Object* child : SEset->children()) eng::Log::Debug("SE play: " + child->name());
+}
+
+eng::Routine blockBase::CT_Get_OnChara() {
+  base_onCharaPosition = pointOwner->checkRideOnCharaPosition;
+  checkRideOnCharaRadius = pointOwner->checkRideOnCharaRadius;
+  while (true) {
+    Get_OnChara();
+    co_await eng::NextFrame();
+  }
+}
+
+eng::Routine blockBase::CT_CheckSwitchGimmick() {
+  while (true) {
+    CheckSwitchGimmick();
+    co_await eng::NextFrame();
+  }
+}
+
+eng::Routine blockBase::CT_CheckNearChara() {
+  // The near settings are copied once, on the first pass; the block keeps them.
+  const float distance = pointOwner->checkNearCharaDistance;
+  const eng::Vec3 origin = pointOwner->checkNearChara_originPosition;
+  while (true) {
+    CheckNearChara(origin, distance);
+    co_await eng::NextFrame();
+  }
+}
