@@ -124,6 +124,7 @@ void puzzleEvent_rollingBall_object::KnockHitChara() {
       const eng::Vec3 at = hitTransform->position() - 0.3f * moveVec;
       if (eng::Object* effect = eng::Resources::Instantiate(asset_hitEffect)) {
         effect->SetPosition(at);
+        puzzleEventUtil::PlayEffect(effect);
       }
     }
   }
