@@ -130,6 +130,8 @@ void Http::PostForm(const std::string& url, const std::vector<HttpFormField>& fi
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0f));
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // Requests are rare (a clear, a login); an idle kept-alive connection only goes stale.
+  curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);

@@ -26,7 +26,9 @@ eng::Routine GSSDataHandler::CT_SendData(std::string url, std::vector<eng::HttpF
   auto result = std::make_shared<std::optional<eng::HttpResponse>>();
   eng::Http::PostForm(url, form, [result](const eng::HttpResponse& r) { *result = r; });
   eng::Log::Info(kTag + "Start sending data to Google Sheets.");
-  co_await eng::WaitUntil([result] { return result->has_value(); });
+  // A named predicate: g++ 12 destroys a lambda temporary inside co_await twice.
+  std::function<bool()> arrived = [result] { return result->has_value(); };
+  co_await eng::WaitUntil(arrived);
 
   const eng::HttpResponse& response = **result;
   if (!response.ok()) {
