@@ -4,12 +4,17 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 
 class animatorSeam : public eng::Component {
  public:
+  animatorSeam() = default;
+  animatorSeam(std::vector<std::string> states_, std::string defaultState_)
+      : states(std::move(states_)), defaultState(std::move(defaultState_)) {}
+
   // States the controller knows; a request for another one is logged and ignored.
   std::vector<std::string> states;
   std::string defaultState;  // entered whenever the object becomes active
