@@ -84,6 +84,7 @@ RankStore::RankStore(const std::string& path) {
   sqlite3_busy_timeout(db_, 5000);
   try {
     Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");  // with WAL: never corrupt, at worst the last writes lost
     Exec("SELECT count(*) FROM sqlite_master");  // fails here on a file that is not a database
   } catch (const std::runtime_error& e) {
     sqlite3_close(db_);
