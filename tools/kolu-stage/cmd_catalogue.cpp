@@ -4,6 +4,7 @@
 
 #include "command.h"
 #include "stage/puzzleData.h"
+#include "stage/stageFile.h"
 
 namespace kolustage {
 namespace {
@@ -18,6 +19,7 @@ int RunCatalogue(const std::vector<std::string>& args) {
     std::cerr << "usage: kolu-stage catalogue --json\n";
     return 2;
   }
+  stageFile::RegisterEmbeddedStages();  // the solutions live in the stage files
   nlohmann::ordered_json out;
   out["info"] = nlohmann::ordered_json::array();
   out["codes"] = nlohmann::ordered_json::object();
