@@ -130,6 +130,7 @@ void puzzleManager::TurnStart() {
 }
 
 void puzzleManager::TurnEnd() {
+  ++turnEndCount;
   if (blockManager) blockManager->BlockBaseAction_TurnEnd();
   if (puzzleEvent != EventType::none && eventTurn) {
     eventTurn->NextEventTurn();

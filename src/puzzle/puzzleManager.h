@@ -125,6 +125,7 @@ class puzzleManager : public managerBase {
   bool isRunningReplay = false;
   bool isRunningPushNextStageButton = false;
   textSeam* debugJumpToStageIDText = nullptr;
+  int turnEndCount = 0;  // turn ends in this scene; headless tools hash the world after each
 
   bool isClear() const { return isClear_; }
 
