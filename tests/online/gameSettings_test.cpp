@@ -2,6 +2,7 @@
 #include "core/gameSettings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,8 @@ namespace {
 class GameSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) / "kolu_settings_test";
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("kolu_settings_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "kolu");
     setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
     unsetenv("KOLU_RANKING_URL");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,7 +19,8 @@ class RankServerTest : public ::testing::Test {
   void Start(rankd::Limits limits = {}) {
     path_ = std::filesystem::path(::testing::TempDir()) /
             ("rank_server_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db");
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()) + ".db");
     std::filesystem::remove(path_);
     store_ = std::make_unique<rankd::RankStore>(path_.string());
     service_ = std::make_unique<rankd::RankService>(*store_, limits);

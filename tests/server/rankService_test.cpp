@@ -3,6 +3,7 @@
 #include "server/rankService.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +17,8 @@ class RankServiceTest : public ::testing::Test {
   RankServiceTest()
       : path_(std::filesystem::path(::testing::TempDir()) /
               ("rank_service_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               ".db")),
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()) + ".db")),
         store_((std::filesystem::remove(path_), path_.string())),
         service_(store_, Unlimited()) {}
   // The rate limits are tested over HTTP; here they would only get in the way.
@@ -160,7 +161,8 @@ TEST_F(RankServiceTest, SheetsAreLimitedInNumber) {
 }
 
 TEST(RankStoreTest, AFileThatIsNotADatabaseIsRefusedByName) {
-  auto path = std::filesystem::path(::testing::TempDir()) / "not_a_database.db";
+  auto path = std::filesystem::path(::testing::TempDir()) /
+              ("not_a_database_" + std::to_string(::getpid()) + ".db");
   { std::ofstream(path) << "this is not sqlite, just some text that fills the header page"; }
   try {
     rankd::RankStore store(path.string());
