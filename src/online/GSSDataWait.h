@@ -1,5 +1,7 @@
 // The wait object of a web request: complete once the request has ended,
-// successfully or not. A routine waits on it with `co_await wait;`.
+// successfully or not. A routine waits on it with `co_await wait;`. (g++ 12
+// destroys a lambda temporary inside a co_await expression twice: pass
+// callbacks that capture more than pointers as named variables.)
 #pragma once
 
 #include <memory>
