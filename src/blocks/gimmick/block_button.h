@@ -7,5 +7,11 @@
 class block_button : public blockBase {
  public:
   puzzleManager::colorType color = puzzleManager::green;
+  eng::Object* paintGimmickColorMesh = nullptr;  // template: the part in the button's colour
   bool isPush = false;
+  eng::Object* buttonObject = nullptr;  // template: the moving cap
+
+  void Start() override;
+  void Base_OnChara_Start() override;
+  void Base_OnChara_End() override;
 };

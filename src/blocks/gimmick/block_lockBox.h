@@ -1,11 +1,21 @@
-// Lock box: a solid box that opens through the registry's BlockAction_OpenLock.
+// Lock box: a solid box that the registry's BlockAction_OpenLock opens; the
+// key hole where the attempt's key is used calls it. A reset locks it again.
 #pragma once
 
 #include "blocks/gimmick/blockBase.h"
 
+namespace eng {
+class BoxCollider;
+}
+
 class block_lockBox : public blockBase {
  public:
-  bool isLock = true;
+  eng::BoxCollider* col = nullptr;
+  eng::Object* block = nullptr;  // child "block", the visible box
 
-  void OpenLock() { isLock = false; }
+  void Start() override;
+  void BaseReset() override { ChangeLock(true); }
+
+  void ChangeLock(bool isLock);
+  void OpenLock() { ChangeLock(false); }
 };
