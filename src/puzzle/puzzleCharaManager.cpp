@@ -16,6 +16,7 @@
 #include "puzzle/puzzleManager.h"
 #include "puzzle/replayGage.h"
 #include "stage/puzzleData.h"
+#include "stage/stageCreateManager.h"
 #include "ui/puzzle/moveButton.h"
 
 using eng::Vec3;
@@ -195,9 +196,9 @@ void puzzleCharaManager::StartAutoPlay() {
   isAutoPlay = true;
   std::string source = puzzleManager ? puzzleManager->playCode : std::string();
   if (source.empty()) {
-    source = puzzleData::GetPuzzleCode(
-        puzzleData::GetPuzzleInfo(coreManager::stageID(), puzzleData::getPuzzleCode),
-        puzzleData::answerCode);
+    // The layout's own code when a fixture layout stands in for the stage.
+    source = puzzleData::GetPuzzleCode(stageCreateManager::PuzzleCodeFor(coreManager::stageID()),
+                                       puzzleData::answerCode);
   }
   playCode = source;
   eng::Log::Info(std::to_string(
@@ -299,6 +300,8 @@ eng::Routine puzzleCharaManager::CT_AutoPlay() {
   }
   co_await eng::Wait(1.0f);
   eng::Log::Info("AutoPlayEnd");
-  if (puzzleManager) puzzleManager->Clear();
+  // Only the replays of a cleared stage end in Clear(): a solution that did not reach
+  // the goal must not be saved or sent as a clear.
+  if (puzzleManager && puzzleManager->isClear()) puzzleManager->Clear();
   if (replayGage) replayGage->GageSetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "blocks/gimmick/block_ball.h"
 #include "charaField.h"
 #include "core/coreManager.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -196,6 +197,23 @@ TEST_P(CharaAutoPlay, ReplaysEachElementAfterTheMotionAndAQuietTenthOfASecond) {
   EXPECT_EQ(f.pm->playCode, c.code);
   EXPECT_EQ(coreManager::recordCounts[coreManager::moveCount_kolu], 0);
   EXPECT_EQ(coreManager::recordCounts[coreManager::moveCount_sefi], 0);
+}
+
+TEST(CharaAutoPlay, APlaybackThatNeverClearedEndsWithoutAClear) {
+  charaField f;
+  f.Floor(0, 0, 0, 1);
+  f.Place(0, {0, 1, 0});
+  f.Begin();
+  f.pm->playCode = "mf,";
+  f.pm->playCondition = puzzleManager::canAction;  // a solution playback, not a replay
+  eng::Log::Capture(true);
+  f.cm->StartAutoPlay();
+  f.Frames(60 * 4);
+  EXPECT_TRUE(eng::Log::CapturedContains("AutoPlayEnd"));
+  eng::Log::Capture(false);
+  EXPECT_EQ(f.Pos(0), Vec3(0, 1, 1));
+  EXPECT_EQ(f.pm->playCondition, puzzleManager::canAction);
+  EXPECT_FALSE(f.pm->isClear());
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CharaAutoPlay,
