@@ -50,6 +50,7 @@ void eventPlay::Watch() {
   if (shown && !missShown_) ++misses;
   missShown_ = shown;
   minTimeScale = std::min(minTimeScale, eng::Time::timeScale());
+  maxWaitTime = std::max(maxWaitTime, pm().condition_waitTime);
 }
 
 bool eventPlay::Play(const std::string& code) {

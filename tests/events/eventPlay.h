@@ -44,6 +44,7 @@ class eventPlay {
   // the smallest time scale seen.
   int misses = 0;
   float minTimeScale = 1;
+  float maxWaitTime = 0;  // the longest wait requested of the controller
   puzzleHeadlessPlayer player;
 
   // Called by the frame hook.
