@@ -21,7 +21,8 @@ void block_event_rollingBallPoint::Start() {
 
 void block_event_rollingBallPoint::Base_EventTrigger_Play() {
   if (!rollingBallScript) return;
-  const eng::Vec3 forward = object()->forward();
+  // A unit world axis: the rotation's rounding must not drift the ball off the grid.
+  const eng::Vec3 forward = glm::round(object()->forward());
   rollingBallScript->RollingStart(object()->position() - forward, forward);
   rollingBall->SetRotation(object()->rotation());
 }

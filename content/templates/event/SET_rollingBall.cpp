@@ -3,6 +3,7 @@
 // "event/rollingBall" with "effect_dead" and "effect_fallStep", and the hit
 // effect "event/rollingBall_hitEffect".
 #include "engine/core/object.h"
+#include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "eventShapes.h"
 #include "events/block_event_rollingBallPoint.h"
@@ -17,9 +18,11 @@ eng::Object* BuildEvent(eng::Object* parent) {
   return root;
 }
 
-// No collider: the ball starts behind the launcher and rolls through its cell.
+// A block that lets things pass (canPass): the ball starts behind the
+// launcher and rolls through its cell.
 eng::Object* BuildLauncher(eng::Object* parent) {
   eng::Object* root = eng::Object::Create("block_event_rollingBallPoint", parent);
+  root->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   root->AddComponent<block_event_rollingBallPoint>();
   auto mesh = std::make_shared<eng::Mesh>();
   eventShapes::AddBox(*mesh, {0, 0, 0}, {0.9f, 0.9f, 0.9f}, {0.45f, 0.4f, 0.5f});
