@@ -1,0 +1,33 @@
+// A sound in memory: mono 16-bit samples.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AudioClip {
+  AudioClip() : id(NextId()) {}
+  AudioClip(const AudioClip& o)
+      : id(NextId()), name(o.name), sampleRate(o.sampleRate), samples(o.samples) {}
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  const uint64_t id;  // backends key their buffers by it
+  std::string name;
+  int sampleRate = 22050;
+  std::vector<int16_t> samples;
+
+  float length() const {
+    return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f;
+  }
+
+ private:
+  static uint64_t NextId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+  }
+};
+
+}  // namespace eng

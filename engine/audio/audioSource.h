@@ -1,0 +1,53 @@
+// Plays a clip on an object: play (restarting), stop, volume, pitch, time and
+// looping. The source keeps its own clock in frame time (times the pitch), so
+// headless runs and runs with sound agree on when a sound ends.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audioBackend.h"
+#include "engine/core/component.h"
+
+namespace eng {
+
+class AudioSource : public Component {
+ public:
+  AudioSource() = default;
+  explicit AudioSource(std::shared_ptr<const AudioClip> c) : clip(std::move(c)) {}
+  AudioSource(const AudioSource& o)
+      : Component(o),
+        clip(o.clip),
+        volume(o.volume),
+        pitch(o.pitch),
+        loop(o.loop),
+        playOnAwake(o.playOnAwake) {}
+  ~AudioSource() override;
+
+  std::shared_ptr<const AudioClip> clip;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool playOnAwake = false;
+
+  // The clip registered under `name` ("sound/SE/click"); false when unknown.
+  bool SetClip(const std::string& name);
+  void Play();
+  void Stop();
+  bool isPlaying() const { return playing_; }
+  float time() const { return time_; }
+  void SetTime(float seconds);
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Sync();
+  AudioBackend::Voice voice_ = 0;
+  AudioBackend* owner_ = nullptr;  // the backend that made voice_
+  bool playing_ = false;
+  float time_ = 0;
+};
+
+}  // namespace eng

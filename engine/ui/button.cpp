@@ -1,0 +1,50 @@
+#include "engine/ui/button.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/canvasGroup.h"
+#include "engine/ui/graphic.h"
+
+namespace eng {
+
+bool Button::IsInteractable() const {
+  if (!interactable || !isActiveAndEnabled()) return false;
+  for (const Object* o = object(); o; o = o->parent()) {
+    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
+      if (!g->interactable) return false;
+      if (g->ignoreParentGroups) break;
+    }
+  }
+  return true;
+}
+
+void Button::OnPointerDown(const PointerEvent& e) {
+  if (!IsInteractable()) return;
+  ++pressed_;
+  onPress.Invoke();
+}
+
+void Button::OnPointerUp(const PointerEvent& e) {
+  if (pressed_ == 0) return;
+  --pressed_;
+  onRelease.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEvent& e) {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+void Button::OnCloned(const CloneMap& map) {
+  map.Remap(targetGraphic);
+}
+
+void Button::OnDisable() {
+  pressed_ = 0;
+}
+
+void Button::Update() {
+  Graphic* g = targetGraphic ? targetGraphic : GetComponent<Graphic>();
+  if (!g) return;
+  g->SetTint(!IsInteractable() ? disabledColor : isPressed() ? pressedColor : normalColor);
+}
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+// Alpha and input switches for a whole UI subtree.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace eng {
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;    // buttons below can be pressed
+  bool blocksRaycasts = true;  // elements below are hit by the pointer
+  bool ignoreParentGroups = false;
+};
+
+}  // namespace eng
