@@ -1,7 +1,6 @@
 #include "puzzle/puzzleCharaManager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "blocks/gimmick/block_ball.h"
 #include "core/coreManager.h"
