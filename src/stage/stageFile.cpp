@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/embedded.h"
 #include "engine/resources/resources.h"
+#include "events/puzzleEventSettings.h"
 #include "stage/puzzleData.h"
 
 namespace {
@@ -338,9 +339,17 @@ class Reader {
     std::string value = t[2];
     for (size_t i = 3; i < t.size(); ++i) value += " " + t[i];
     out_.eventSettings.emplace_back(t[1], value);
+    eventLines_.push_back(lineNo_);
   }
 
   void Finish() {
+    // The event type may come after the event lines, so they are checked here.
+    for (size_t i = 0; i < out_.eventSettings.size(); ++i) {
+      std::string error;
+      const auto& [key, value] = out_.eventSettings[i];
+      if (!puzzleEventSettings::Check(out_.eventType, key, value, error))
+        Fault(eventLines_[i], error);
+    }
     if (out_.puzzleCode.empty()) {
       if (!headerLines_.count("code")) Fault(0, "no 'code' line (the stage's puzzle code)");
       return;
@@ -371,6 +380,7 @@ class Reader {
   std::map<char, PointSpec> legend_;
   std::map<char, int> legendLines_;
   std::map<std::string, int> cells_;
+  std::vector<int> eventLines_;
   int charaStarts_ = 0;
   bool layerOpen_ = false;
   int layerY_ = 0, layerX_ = 0, rowZ_ = 0;

@@ -9,6 +9,7 @@
 #include "blocks/gimmick/block_button.h"
 #include "blocks/gimmick/block_lockBox.h"
 #include "blocks/gimmick/block_water.h"
+#include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
@@ -61,7 +62,11 @@ const eng::TemplateRegistrar regButton("test/button", [](Object* parent) {
   return BuildWith(parent, "button", [](Object* o) { o->AddComponent<Recording<block_button>>(); });
 });
 const eng::TemplateRegistrar regLock("test/lockBox", [](Object* parent) {
-  return BuildWith(parent, "lockBox", [](Object* o) { o->AddComponent<block_lockBox>(); });
+  return BuildWith(parent, "lockBox", [](Object* o) {
+    o->AddComponent<eng::BoxCollider>();
+    o->AddComponent<block_lockBox>();
+    Object::Create("block", o);
+  });
 });
 const eng::TemplateRegistrar regWater("test/water", [](Object* parent) {
   return BuildWith(parent, "water", [](Object* o) { o->AddComponent<block_water>(); });
@@ -330,10 +335,12 @@ TEST_F(BlockProtocol, RegistryArraysAndBroadcasts) {
   registry->Reset();
   EXPECT_EQ(calls, (Calls{"a.Reset", "btn1.Reset", "btn2.Reset"}));
 
+  EXPECT_FALSE(registry->block_lockBox[0]->canPass);
   registry->BlockAction_OpenLock();
-  EXPECT_FALSE(registry->block_lockBox[0]->isLock);
+  EXPECT_TRUE(registry->block_lockBox[0]->canPass);
+  EXPECT_FALSE(registry->block_water[0]->isRunning_ChangeWaterLevel);
   registry->BlockAction_ChangeWaterLevel(4);
-  EXPECT_EQ(registry->block_water[0]->waterLevelPoint, 4);
+  EXPECT_TRUE(registry->block_water[0]->isRunning_ChangeWaterLevel);
 
   // Two red buttons: the colour is held while either is pushed.
   registry->block_button[0]->color = puzzleManager::red;

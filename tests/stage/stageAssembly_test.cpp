@@ -9,6 +9,9 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/resources/resources.h"
+#include "puzzle/puzzleCharaBase.h"
+#include "puzzle/puzzleCharaManager.h"
+#include "puzzle/puzzleManager.h"
 #include "stage/pointBase.h"
 #include "stage/pointManager.h"
 #include "stage/puzzleData.h"
@@ -43,7 +46,7 @@ TEST_F(StageAssembly, FileBuildsTheLayoutTreeWithItsSettings) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->name(), "stage_stg_assembly");
   ASSERT_NE(root->GetComponent<stageEventSetting>(), nullptr);
-  EXPECT_EQ(root->GetComponent<stageEventSetting>()->Get("dangerObject"), "0,1,4");
+  EXPECT_EQ(root->GetComponent<stageEventSetting>()->Get("dangerObjectPos"), "0,1,4");
   EXPECT_EQ(root->GetComponent<stageEventSetting>()->Get("speed"), "null");
 
   Object* holder = root->FindChild("pointManager");
@@ -281,6 +284,57 @@ TEST_F(StageAssembly, BuildOnlyModeBuildsAtStartAndKeepsThePoints) {
   EXPECT_NE(eng::Scene::Find("pointManager"), nullptr);
   EXPECT_TRUE(registry->stageBlockBase.empty());
   EXPECT_EQ(registryObject->childCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Bare characters: the character manager only needs the component.
+const eng::TemplateRegistrar regChara("test/stageChara", [](Object* parent) {
+  Object* o = Object::Create("chara", parent);
+  o->AddComponent<puzzleCharaBase>()->SetEnabled(false);
+  return o;
+});
+const eng::TemplateRegistrar regEffect("test/stageCharaEffect",
+                                       [](Object* parent) { return Object::Create("fx", parent); });
+
+TEST_F(StageAssembly, CharactersComeBeforeBlocksAndTheEventOpens) {
+  auto* controller = Object::Create("puzzleManager")->AddComponent<puzzleManager>();
+  controller->SetEnabled(false);  // only its event slot is watched
+  auto* charas = Object::Create("puzzleCharaManager")->AddComponent<puzzleCharaManager>();
+  charas->SetEnabled(false);
+  charas->charaTemplate = {"test/stageChara", "test/stageChara"};
+  charas->charaEffect = "test/stageCharaEffect";
+  UseFixture("stg_charas.stage");
+  creator->Start_FromPuzzleManager();
+  eng::Engine::StepFixed();
+  EXPECT_EQ(controller->puzzleEvent, puzzleManager::EventType::w05_autoOcean);
+  while (!creator->activePointManager->isFix) eng::Engine::StepFixed();
+  // One character per start mark, in layout order; all made before any block.
+  ASSERT_EQ(charas->useChara.size(), 2u);
+  ASSERT_EQ(registryObject->childCount(), 4);
+  for (puzzleCharaBase* c : charas->useChara) {
+    for (Object* block : registryObject->children()) {
+      EXPECT_LT(c->object()->sequence(), block->sequence());
+    }
+  }
+}
+
+TEST_F(StageAssembly, NoEventLeavesTheSlotEmpty) {
+  auto* controller = Object::Create("puzzleManager")->AddComponent<puzzleManager>();
+  controller->SetEnabled(false);
+  controller->puzzleEvent = puzzleManager::EventType::w01_rollingBall;  // would be overwritten
+  auto layout = std::make_shared<stageLayout>();
+  std::vector<stageFile::Error> errors;
+  ASSERT_TRUE(stageFile::Parse("calm.stage",
+                               "code stg_calm\ntarget 1\neventType none\npoint point_stage 0 0 0\n",
+                               *layout, errors));
+  stageFile::Register(layout);
+  stageCreateManager::layoutOverride = "stg_calm";
+  creator->Start_FromPuzzleManager();
+  eng::Engine::RunFrames(3);
+  EXPECT_EQ(controller->puzzleEvent, puzzleManager::EventType::w01_rollingBall);
 }
 
 }  // namespace

@@ -89,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "needs a 'target' line"},
         BrokenCase{"target against the catalogue", "code a0\ntarget 999\n", 2,
                    "differs from the catalogue's"},
+        BrokenCase{"event setting the event lacks",
+                   kHead + "event starCount 3\neventType w05_autoOcean\n", 3,
+                   "has no setting 'starCount'"},
+        BrokenCase{"event setting without an event", kHead + "event arrowPos 0,1,2\n", 3,
+                   "has no setting 'arrowPos'"},
+        BrokenCase{"bad event value",
+                   kHead + "eventType w03_moveTornado\nevent dangerObjectPos 1,2\n", 4,
+                   "dangerObjectPos must be three numbers"},
         BrokenCase{"event without value", kHead + "event speed\n", 3, "expected 'event KEY VALUE'"},
         BrokenCase{"unclosed quote", kHead + "point point_stage 0 0 0 MEMO=\"open\n", 3,
                    "unclosed '\"'"},
@@ -138,8 +146,8 @@ TEST(StageFile, ReadsHeaderLayersPointsGroupsAndEvent) {
       "point point_stage 5 5 5\n"
       "end\n"
       "point point_stage 6 0 0\n"
-      "event speed 3\n"
-      "event path 0,1,2 0,1,3\n";
+      "event oceanCycle 4:up,2:down\n"
+      "event arrowPos 0,1,2\n";
   stageLayout layout;
   std::vector<stageFile::Error> errors;
   ASSERT_TRUE(stageFile::Parse("read.stage", text, layout, errors))
@@ -171,8 +179,9 @@ TEST(StageFile, ReadsHeaderLayersPointsGroupsAndEvent) {
   EXPECT_EQ(layout.PointCount(), 6u);
 
   ASSERT_EQ(layout.eventSettings.size(), 2u);
-  EXPECT_EQ(layout.eventSettings[1].first, "path");
-  EXPECT_EQ(layout.eventSettings[1].second, "0,1,2 0,1,3");
+  EXPECT_EQ(layout.eventSettings[0].first, "oceanCycle");
+  EXPECT_EQ(layout.eventSettings[0].second, "4:up,2:down");
+  EXPECT_EQ(layout.eventSettings[1].second, "0,1,2");
 }
 
 TEST(StageFile, CatalogueCodeTakesTheCatalogueTarget) {

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/log.h"
+#include "core/audioSourceSeam.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "puzzle/puzzleCharaBase.h"
@@ -113,8 +113,9 @@ void blockBase::CheckNearChara(const eng::Vec3& origin, float distance) {
 
 void blockBase::Base_PlayAllAudioSourceInChild(eng::Object* SEset) {
   if (!SEset) return;
-  // Sound seam until the engine's audio sources land: the request is logged.
-  for (eng::Object* child : SEset->children()) eng::Log::Debug("SE play: " + child->name());
+  for (eng::Object* child : SEset->children()) {
+    if (auto* source = child->GetComponent<audioSourceSeam>()) source->Play();
+  }
 }
 
 eng::Routine blockBase::CT_Get_OnChara() {
