@@ -8,6 +8,12 @@
 // frame at which t seconds of scaled time have elapsed since it began. Awaiting a
 // Routine runs it as a child and continues when it ends. Routines end with their
 // component, their object, or when the object is deactivated.
+//
+// g++ 12 destroys a temporary with a non-trivial destructor twice when it is
+// written inside a co_await expression. Name such a predicate first:
+//   std::function<bool()> done = [shared] { return shared->ready; };
+//   co_await WaitUntil(done);
+// Lambdas that capture only pointers or `this` are safe inline.
 #pragma once
 
 #include <coroutine>
