@@ -18,7 +18,7 @@ eventPlay* current = nullptr;
 
 }  // namespace
 
-eventPlay::eventPlay(const std::string& fixture, uint64_t seed) {
+eventPlay::eventPlay(const std::string& fixture, uint64_t seed, bool isPath) {
   static const bool hooked = [] {
     eng::Engine::AddFrameHook([] {
       if (current) current->Watch();
@@ -27,7 +27,7 @@ eventPlay::eventPlay(const std::string& fixture, uint64_t seed) {
   }();
   (void)hooked;
   puzzleHeadlessPlayer::Options options;
-  options.layoutFile = std::string(KOLU_FIXTURES_DIR) + "/" + fixture;
+  options.layoutFile = isPath ? fixture : std::string(KOLU_FIXTURES_DIR) + "/" + fixture;
   options.seed = seed;
   std::string error;
   const bool opened = player.Open(options, &error);

@@ -15,8 +15,9 @@ class puzzleEventManager;
 
 class eventPlay {
  public:
-  // Opens tests/fixtures/<fixture> in the puzzle scene and waits for play.
-  explicit eventPlay(const std::string& fixture, uint64_t seed = 1);
+  // Opens tests/fixtures/<fixture> (or the file `fixture` when `isPath`) in
+  // the puzzle scene and waits for play.
+  explicit eventPlay(const std::string& fixture, uint64_t seed = 1, bool isPath = false);
   ~eventPlay();
   eventPlay(const eventPlay&) = delete;
   eventPlay& operator=(const eventPlay&) = delete;
