@@ -10,9 +10,9 @@ namespace eng {
 class Light : public Component {
  public:
   Color color{1.0f, 0.96f, 0.88f, 1};
-  float intensity = 0.75f;
-  Color skyColor{0.62f, 0.66f, 0.78f, 1};     // ambient from above
-  Color groundColor{0.42f, 0.36f, 0.40f, 1};  // ambient from below
+  float intensity = 0.55f;
+  Color skyColor{0.70f, 0.72f, 0.82f, 1};     // ambient from above
+  Color groundColor{0.52f, 0.47f, 0.52f, 1};  // ambient from below
   // Width of the soft step between lit and shaded sides (0: hard toon edge).
   float toonSoftness = 0.25f;
 

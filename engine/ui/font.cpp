@@ -52,10 +52,13 @@ std::unique_ptr<Face> LoadFace(const std::string& path, std::string* error) {
 
 struct Font::Impl {
   std::vector<std::unique_ptr<Face>> faces;
-  // The face and glyph index of a character: the first face that has it.
+  // The face and glyph index of a character: the first face that has it;
+  // CJK punctuation and full-width forms look right only in the last (CJK) face.
   std::pair<const Face*, int> Find(uint32_t cp) const {
-    for (const auto& f : faces) {
-      if (int g = stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp))) return {f.get(), g};
+    const bool wide = (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0xFF00 && cp <= 0xFFEF);
+    for (size_t i = 0; i < faces.size(); ++i) {
+      const Face* f = faces[wide ? faces.size() - 1 - i : i].get();
+      if (int g = stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp))) return {f, g};
     }
     return {nullptr, 0};
   }
