@@ -2,11 +2,14 @@
 // is struck; two struck characters make one miss; the time scale is 1 after.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "eventPlay.h"
 #include "events/puzzleEvent_shootingStar.h"
 #include "puzzle/animatorSeam.h"
 #include "puzzle/eventTurn.h"
+#include "ui/puzzle/puzzleCamera.h"
 
 namespace {
 
@@ -21,8 +24,12 @@ TEST(ShootingStar, UnderCoverIsSafeInTheOpenIsStruck) {
   for (int i = 0; i < 14; ++i) moves += i % 2 ? "ml," : "mr,";
   ASSERT_TRUE(play.Play(moves));
   play.cm().PushButton_Move("right");
+  puzzleCamera& camera = *play.pm().cameraManager;
+  play.Seconds(0.5f);
+  EXPECT_TRUE(camera.isCameraShakeWaitTime_running) << "a shake asked for 1.5 s after the trigger";
+  EXPECT_EQ(play.pm().playCondition, puzzleManager::wait);
   // The stars fall 1 s after the trigger, 0.05 s apart.
-  play.Seconds(1.4f);
+  play.Seconds(0.9f);
   const puzzleCharaBase& kolu = play.Chara(0);
   const puzzleCharaBase& sefi = play.Chara(1);
   EXPECT_TRUE(kolu.isDead) << "kolu stands in the open";
@@ -35,6 +42,7 @@ TEST(ShootingStar, UnderCoverIsSafeInTheOpenIsStruck) {
   EXPECT_NEAR(stars[1]->position().y, 2.5f, 1e-3f);
   EXPECT_NEAR(stars[1]->position().x, 2, 1e-3f);
 
+  EXPECT_TRUE(camera.isRunning_freezeOneTime) << "the camera turns to the struck character";
   play.Seconds(5);
   EXPECT_EQ(play.misses, 1);
   EXPECT_FLOAT_EQ(play.minTimeScale, puzzleEventSetBase::missTimeScale);
@@ -87,6 +95,23 @@ TEST(ShootingStar, SceneEndingInSlowMotionLeavesTheTimeScaleAtOne) {
     ASSERT_FLOAT_EQ(eng::Time::timeScale(), 0.1f);
   }
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+// Where the third star (a random cell) strikes, for a seed.
+eng::Vec3 ThirdStar(uint64_t seed) {
+  eventPlay play("event_shootingStar.stage", seed);
+  Stars(play).PlayPuzzleEventAction();
+  play.Seconds(1.3f);
+  return Stars(play).shootingStar[2]->position();
+}
+
+TEST(ShootingStar, TheRandomStarRepeatsWithTheSeed) {
+  const eng::Vec3 a = ThirdStar(7);
+  EXPECT_EQ(a, ThirdStar(7));
+  EXPECT_NE(a, puzzleEvent_shootingStar::parkPos);
+  EXPECT_EQ(a.x, std::round(a.x));
+  EXPECT_GE(a.x, -3);
+  EXPECT_LE(a.x, 2);
 }
 
 }  // namespace
