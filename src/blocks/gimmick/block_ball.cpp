@@ -1,6 +1,7 @@
 #include "blocks/gimmick/block_ball.h"
 
 #include "blocks/gimmick/block_flowerPot.h"
+#include "blocks/gimmick/gimmickEffect.h"
 #include "core/coreManager.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -96,10 +97,7 @@ void block_ball::Arrive() {
   checkFallCount = 10;
   GetOnBlockName();
   if (isFall && onBlockName != "chara") {
-    if (eng::Object* fx = object()->FindChild("effect/fallStep")) {
-      fx->SetActive(false);
-      fx->SetActive(true);
-    }
+    gimmickEffect::Restart(object()->FindChild("effect/fallStep"));
   }
   ApplyRestingRules();
 }

@@ -50,8 +50,8 @@ void block_water::Start() {
   if (p.x < -kEdge) inset.x = kInset, scale.x = kEdgeScale;
   if (p.z > kEdge) inset.z = -kInset, scale.z = kEdgeScale;
   if (p.z < -kEdge) inset.z = kInset, scale.z = kEdgeScale;
-  if (waterModel) waterModel->Translate(inset);
   object()->SetLocalScale(scale);
+  if (waterModel) waterModel->Translate(inset);
 
   if (inWaterObjectType == point_water::InWaterObjectType::kumanomi_orange) {
     inWaterObject = eng::Resources::Instantiate(kKumanomiPath, object());

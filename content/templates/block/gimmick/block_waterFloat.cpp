@@ -23,9 +23,10 @@ eng::Object* Build(eng::Object* parent) {
   }();
   eng::Object* o = eng::Object::Create("block_waterFloat_woodPlate", parent);
   o->AddComponent<block_waterFloat>();
-  // Named "collider": characters treat it as solid ground, not as a block.
+  // Named "collider": characters treat it as solid ground, not as a block. Its
+  // top stands a little above the water block's, so a ray from above meets it first.
   eng::Object::Create("collider", o)
-      ->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
+      ->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0.3f, 0}, eng::Vec3{1, 0.5f, 1});
   gimmickShapes::Part(o, "model", mesh);
   eng::Object::Create("shadowProjector", o)->AddComponent<shadowProjector>();
   return o;
