@@ -1,0 +1,115 @@
+// The note-data format and the synthesiser.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/synth/noteScore.h"
+#include "engine/audio/synth/synthesizer.h"
+
+namespace {
+
+using namespace eng;
+
+const char* kSong = R"(# a test song
+instrument lead wave=square duty=0.25 attack=0.01 release=0.05 gain=0.5
+instrument bass wave=sine
+clip sound/BGM/test
+tempo 120
+loop on
+effect echo time=0.25 feedback=0.3 mix=0.2
+track lead: C4:1 E4:0.5@0.5 | r:0.5 C4+E4+G4:2
+track lead: [ A4:0.5 Bb4:0.5 ]x2
+track bass: C#2:4
+clip sound/SE/blip
+track lead: A5:0.25
+)";
+
+TEST(NoteScoreTest, ParsesInstrumentsClipsTracksChordsAndRepeats) {
+  NoteScore score;
+  std::string error;
+  ASSERT_TRUE(NoteScore::Parse(kSong, "song.notes", score, &error)) << error;
+  ASSERT_EQ(2u, score.instruments.size());
+  EXPECT_EQ(SynthInstrument::Wave::square, score.instruments[0].wave);
+  EXPECT_FLOAT_EQ(0.25f, score.instruments[0].duty);
+  ASSERT_EQ(2u, score.clips.size());
+  const SynthClip& c = score.clips[0];
+  EXPECT_EQ("sound/BGM/test", c.name);
+  EXPECT_TRUE(c.loop);
+  EXPECT_EQ(1u, c.effects.size());
+  // lead: C4, E4, a chord of three, then four repeated notes; bass: one.
+  ASSERT_EQ(10u, c.notes.size());
+  EXPECT_EQ(60, c.notes[0].midi);
+  EXPECT_FLOAT_EQ(0.5f, c.notes[1].velocity);
+  EXPECT_DOUBLE_EQ(2.0, c.notes[2].start);  // after the rest
+  EXPECT_EQ(67, c.notes[4].midi);
+  EXPECT_DOUBLE_EQ(4.0, c.notes[5].start);  // the second line follows the first
+  EXPECT_EQ(70, c.notes[6].midi);           // B flat 4
+  EXPECT_DOUBLE_EQ(5.5, c.notes[8].start);
+  EXPECT_EQ(37, c.notes[9].midi);  // C sharp 2, from beat 0
+  EXPECT_DOUBLE_EQ(0.0, c.notes[9].start);
+  EXPECT_DOUBLE_EQ(6.0, c.lengthBeats);
+}
+
+TEST(NoteScoreTest, ErrorsNameFileLineAndProblem) {
+  struct Case {
+    const char* text;
+    const char* expect;
+  };
+  const Case cases[] = {
+      {"tempo 100", "song.notes:1: \"tempo\" before the first clip line"},
+      {"clip a\ntrack lead: C4:1", "song.notes:2: no instrument named \"lead\""},
+      {"instrument x wave=organ", "song.notes:1: unknown wave \"organ\""},
+      {"instrument x\nclip a\ntrack x: H4:1", "song.notes:3: bad pitch \"H4\""},
+      {"instrument x\nclip a\ntrack x: C4", "song.notes:3: note \"C4\" wants :LENGTH"},
+      {"instrument x\nclip a\ntrack x: C4:0", "song.notes:3: note \"C4:0\" has no length"},
+      {"instrument x\nclip a\ntrack x: [ C4:1",
+       "song.notes:3: a repeat opened with \"[\" is not closed"},
+      {"clip a\ntempo -3", "song.notes:2: tempo must be above 0"},
+      {"clip a\nloop maybe", "song.notes:2: loop wants on or off"},
+      {"clip a\nwobble 3", "song.notes:2: unknown line \"wobble\""},
+      {"instrument x attack=fast", "song.notes:1: bad number \"fast\" for attack"},
+  };
+  for (const Case& c : cases) {
+    NoteScore score;
+    std::string error;
+    EXPECT_FALSE(NoteScore::Parse(c.text, "song.notes", score, &error)) << c.text;
+    EXPECT_EQ(c.expect, error);
+  }
+}
+
+TEST(SynthesizerTest, RendersDeterministicAudibleClipsOfTheRightLength) {
+  NoteScore score;
+  std::string error;
+  ASSERT_TRUE(NoteScore::Parse(kSong, "song.notes", score, &error)) << error;
+  auto a = Synthesizer::Render(score, score.clips[0]);
+  auto b = Synthesizer::Render(score, score.clips[0]);
+  EXPECT_EQ(a->samples, b->samples);
+  EXPECT_NEAR(3.0f, a->length(), 0.01f);  // 6 beats at 120, looping: no tail
+  int peak = 0;
+  for (int16_t s : a->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  EXPECT_GT(peak, 3000);
+  EXPECT_LE(peak, 32000);  // soft clipped, never wrapped
+  auto blip = Synthesizer::Render(score, score.clips[1]);
+  EXPECT_GT(blip->length(), 0.125f);  // a quarter beat plus its release
+  EXPECT_LT(blip->length(), 0.5f);
+}
+
+TEST(SynthesizerTest, NotePitchIsTheOscillatorFrequency) {
+  NoteScore score;
+  std::string error;
+  ASSERT_TRUE(
+      NoteScore::Parse("instrument s wave=sine attack=0 decay=0 sustain=1\nclip a\n"
+                       "tempo 60\ntrack s: A4:1",
+                       "a.notes", score, &error))
+      << error;
+  auto clip = Synthesizer::Render(score, score.clips[0]);
+  // Count rising zero crossings over the held part: 440 Hz for ~0.9 s.
+  int crossings = 0;
+  const size_t end = static_cast<size_t>(0.9 * clip->sampleRate);
+  for (size_t i = 1; i < end; ++i) {
+    crossings += clip->samples[i - 1] < 0 && clip->samples[i] >= 0;
+  }
+  EXPECT_NEAR(440 * 0.9, crossings, 3);
+}
+
+}  // namespace
