@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/resources/embedded.h"
+#include "engine/resources/resources.h"
+#include "stage/pointManager.h"
 #include "stage/puzzleData.h"
 
 namespace {
@@ -205,6 +210,29 @@ TEST(StageFile, MoreThanFiveStartPointsIsRefused) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].line, 8);
   EXPECT_NE(errors[0].fault.find("more than 5 character start points"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StageFile, EmbeddedStagesRegisterUnderTheirCodes) {
+  eng::Engine::Reset();
+  stageFile::RegisterEmbeddedStages();
+  const std::vector<std::string> paths = eng::Embedded::List("stages/");
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    const std::string code = path.substr(7, path.size() - 7 - 6);  // "stages/<code>.stage"
+    ASSERT_TRUE(eng::Resources::Exists(stageFile::TemplatePath(code))) << path;
+    eng::Object* root = eng::Resources::Instantiate(stageFile::TemplatePath(code));
+    ASSERT_NE(root, nullptr);
+    eng::Object* holder = root->FindChild("pointManager");
+    ASSERT_NE(holder, nullptr) << path;
+    EXPECT_NE(holder->GetComponent<pointManager>(), nullptr);
+    EXPECT_GT(holder->childCount(), 0) << path;
+    EXPECT_FALSE(puzzleData::GetPuzzleCode(code, puzzleData::answerCode).empty()) << path;
+  }
+  eng::Engine::Reset();
 }
 
 }  // namespace
