@@ -1,6 +1,7 @@
 #include "eventShapes.h"
 
 #include "engine/core/object.h"
+#include "engine/render/meshRenderer.h"
 #include "puzzle/effectSeam.h"
 
 namespace {
@@ -67,7 +68,12 @@ std::shared_ptr<eng::Mesh> eventShapes::Finish(std::shared_ptr<eng::Mesh> m) {
 eng::Object* eventShapes::Part(eng::Object* parent, const std::string& name,
                                std::shared_ptr<eng::Mesh> mesh) {
   eng::Object* o = eng::Object::Create(name, parent);
+  // Pieces painted with see-through colours (wind, tornado, fire) blend.
+  bool seeThrough = false;
+  for (const eng::Color& c : mesh->colors) seeThrough = seeThrough || c.a < 1;
   o->AddComponent<eng::MeshFilter>(std::move(mesh));
+  auto* renderer = o->AddComponent<eng::MeshRenderer>();
+  if (seeThrough) renderer->materials[0].blend = eng::Material::Blend::alpha;
   return o;
 }
 
