@@ -8,7 +8,8 @@
 namespace {
 
 eng::Object* Build(eng::Object* parent) {
-  eng::Object* o = eng::Object::Create("invisibleCollider", parent);
+  // Named "collider": the characters treat an object of that name as ground.
+  eng::Object* o = eng::Object::Create("collider", parent);
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   return o;
 }
