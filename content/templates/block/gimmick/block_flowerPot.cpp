@@ -1,5 +1,6 @@
 // "block/gimmick/block_flowerPot": a brown pot filled with soil; its flower
-// "flowerObject" (hidden until an acorn is swallowed) stands on top.
+// "flowerObject" (hidden until an acorn is swallowed) stands on top and,
+// while shown, fills the cell above the pot.
 #include "blocks/gimmick/block_flowerPot.h"
 
 #include <cmath>
@@ -34,7 +35,9 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_flowerPot>();
   gimmickShapes::Part(o, "model", pot);
-  gimmickShapes::Part(o, "flowerObject", flower);
+  // A bloomed flower fills the cell above the pot: a character can stand on it.
+  gimmickShapes::Part(o, "flowerObject", flower)
+      ->AddComponent<eng::BoxCollider>(eng::Vec3{0, 1, 0}, eng::Vec3{1, 1, 1});
   return o;
 }
 
