@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/mesh.h"
+#include "engine/render/meshRenderer.h"
 
 void MeshCombiner::CombineMeshes() {
   eng::Object* root = object();
@@ -35,14 +36,23 @@ void MeshCombiner::CombineMeshes() {
     }
     f->object()->SetActive(false);
   }
+  // Every terrain mesh shares one material: the first one's stands for all.
+  eng::Material material;
+  if (!parts.empty()) {
+    if (auto* r = parts.front()->GetComponent<eng::MeshRenderer>()) material = r->MaterialFor(0);
+  }
   combined->RecalculateBounds();
   combined->MarkChanged();
   eng::MeshFilter* own = root->GetComponent<eng::MeshFilter>();
   if (!own) own = root->AddComponent<eng::MeshFilter>();
   own->SetSharedMesh(std::move(combined));
+  eng::MeshRenderer* renderer = root->GetComponent<eng::MeshRenderer>();
+  if (!renderer) renderer = root->AddComponent<eng::MeshRenderer>();
+  renderer->materials = {material};
 }
 
 void MeshCombiner::StaticBatch() {
-  // The renderer has no static batching of its own; after CombineMeshes no
-  // tagged mesh is left active below the registry, so there is nothing to batch.
+  // Batching covers the active tagged meshes below the registry other than its
+  // own; CombineMeshes leaves none. (eng::StaticBatch would also bake the
+  // moving gimmicks, so it is not applied to the whole registry.)
 }

@@ -1,5 +1,5 @@
 // On "blockManager": merges the terrain meshes (tag "StageBlock") below it
-// into the object's own mesh, so the static ground is one mesh.
+// into the object's own mesh and renderer, so the static ground is one draw.
 #pragma once
 
 #include "engine/core/component.h"

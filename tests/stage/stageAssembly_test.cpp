@@ -8,6 +8,7 @@
 #include "blocks/terrain/point_stage.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
+#include "engine/render/meshRenderer.h"
 #include "engine/resources/resources.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
@@ -161,6 +162,8 @@ TEST_F(StageAssembly, TimelineOrderAndWaits) {
   ASSERT_NE(combined, nullptr);
   EXPECT_EQ(combined->sharedMesh()->positions.size(), 12u * 24u);
   EXPECT_EQ(combined->sharedMesh()->submeshes.size(), 1u);
+  ASSERT_NE(registryObject->GetComponent<eng::MeshRenderer>(), nullptr);
+  EXPECT_EQ(registryObject->GetComponent<eng::MeshRenderer>()->materials.size(), 1u);
 }
 
 TEST_F(StageAssembly, NeighboursShadowFlagsAndVariants) {

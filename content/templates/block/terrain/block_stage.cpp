@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
+#include "engine/render/meshRenderer.h"
 #include "engine/resources/resources.h"
 
 namespace {
@@ -50,6 +51,7 @@ eng::Object* Build(eng::Object* parent, int theme) {
     eng::Object* v = eng::Object::Create(variant, o);
     v->SetTag("StageBlock");
     v->AddComponent<eng::MeshFilter>(meshes[theme]);
+    v->AddComponent<eng::MeshRenderer>();
   }
   return o;
 }
