@@ -1,18 +1,24 @@
 // kolu: the game program.
-//   kolu [--demo] [--window WxH] [--screenshot FILE --frames N] [--no-sound]
+//   kolu [--demo | --stage ID] [--window WxH] [--screenshot FILE --frames N] [--no-sound]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "core/coreManager.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/platform/app.h"
+#include "stage/puzzleData.h"
+#include "stage/stageFile.h"
 
 namespace {
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr,
                "kolu: %s\n"
-               "usage: kolu [--demo] [--window WxH] [--screenshot FILE --frames N] [--no-sound]\n",
+               "usage: kolu [--demo | --stage ID] [--window WxH] [--screenshot FILE --frames N] "
+               "[--no-sound]\n",
                problem.c_str());
   return 2;
 }
@@ -38,6 +44,14 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--demo") {
       options.startScene = "demoScene";
+    } else if (arg == "--stage" && hasValue) {
+      char* end = nullptr;
+      const long id = std::strtol(argv[++i], &end, 10);
+      if (*end || id < 0 || id >= puzzleData::kStageCount) {
+        return Usage("--stage wants a stage id from 0 to 74");
+      }
+      coreManager::ChangeStageID_direct(static_cast<int>(id));
+      options.startScene = "puzzleScene";
     } else if (arg == "--no-sound") {
       options.sound = false;
     } else if (arg == "--window" && hasValue) {
@@ -53,6 +67,12 @@ int main(int argc, char** argv) {
     } else {
       return Usage("unknown or incomplete argument \"" + std::string(arg) + "\"");
     }
+  }
+  stageFile::RegisterEmbeddedStages();
+  if (!eng::Engine::HasScene(options.startScene)) {
+    // The title flow is not in this build yet: open the first stage instead.
+    eng::Log::Info("no \"" + options.startScene + "\" scene yet; opening stage 0");
+    options.startScene = "puzzleScene";
   }
   return eng::App::Run(options);
 }
