@@ -27,6 +27,9 @@ class Scene {
   const std::string& name() const { return name_; }
   // First active object of that name in the current scene, in creation order.
   static Object* Find(std::string_view name);
+  // The component T on the object Find(objectName) answers, or null.
+  template <class T>
+  static T* FindComponentOn(std::string_view objectName);
   Object* FindObject(std::string_view name, bool includeInactive = false) const;
   std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
   template <class T>
@@ -85,6 +88,12 @@ class Engine {
   // Fresh empty scene and clock (tests).
   static void Reset();
 };
+
+template <class T>
+T* Scene::FindComponentOn(std::string_view objectName) {
+  Object* o = Find(objectName);
+  return o ? o->GetComponent<T>() : nullptr;
+}
 
 template <class T>
 T* Scene::FindComponent() const {

@@ -13,16 +13,6 @@
 #include "stage/blockManager.h"
 #include "stage/pointBase.h"
 
-namespace {
-
-template <class T>
-T* FindSceneComponent(const char* objectName) {
-  eng::Object* o = eng::Scene::Find(objectName);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void pointManager::Start() {
   if (isCreateOnly) {
     FindPoint();
@@ -34,7 +24,7 @@ void pointManager::Start() {
     isFix = true;
     return;
   }
-  puzzleManager = FindSceneComponent<::puzzleManager>("puzzleManager");
+  puzzleManager = eng::Scene::FindComponentOn<::puzzleManager>("puzzleManager");
   if (eventType != puzzleManager::EventType::none && puzzleManager)
     puzzleManager->ActiveEventTurn(eventType);
   if (eng::Object* rig = eng::Scene::Find("puzzleCameraManager")) {
@@ -77,15 +67,15 @@ eng::Routine pointManager::CT_TimeLine() {
   isFix = true;
   co_await eng::Wait(0.05f);
 
-  if (auto* registry = FindSceneComponent<blockManager>("blockManager"))
+  if (auto* registry = eng::Scene::FindComponentOn<blockManager>("blockManager"))
     registry->ReloadBlockBase();
-  if (auto* camera = FindSceneComponent<puzzleCamera>("puzzleCameraManager")) {
+  if (auto* camera = eng::Scene::FindComponentOn<puzzleCamera>("puzzleCameraManager")) {
     if (cameraMode == puzzleCamera::allCharaZoomY_freeRotate) camera->Camera_AllCharaZoomY();
     if (cameraMode == puzzleCamera::allCharaZoom_freeRotate) camera->Camera_AllCharaZoom();
   }
   co_await eng::NextFrame();
 
-  if (auto* combiner = FindSceneComponent<MeshCombiner>("blockManager")) {
+  if (auto* combiner = eng::Scene::FindComponentOn<MeshCombiner>("blockManager")) {
     combiner->CombineMeshes();
     combiner->StaticBatch();
   }
@@ -117,7 +107,7 @@ void pointManager::PointBase_GetCharaLength() {
     auto* start = dynamic_cast<point_charaStartPos*>(p);
     ids.push_back(start ? start->charaID : 0);
   }
-  if (auto* charas = FindSceneComponent<puzzleCharaManager>("puzzleCharaManager")) {
+  if (auto* charas = eng::Scene::FindComponentOn<puzzleCharaManager>("puzzleCharaManager")) {
     charas->CreateChara(ids);
   }
 }

@@ -9,20 +9,10 @@
 #include "puzzle/puzzleCharaManager.h"
 #include "stage/pointBase.h"
 
-namespace {
-
-template <class T>
-T* FindSceneComponent(const char* objectName) {
-  eng::Object* o = eng::Scene::Find(objectName);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void blockBase::BaseStart() {
   if (pointOwner) blockName = pointOwner->pointName;
-  puzzleManager = FindSceneComponent<::puzzleManager>("puzzleManager");
-  puzzleCharaManager = FindSceneComponent<::puzzleCharaManager>("puzzleCharaManager");
+  puzzleManager = eng::Scene::FindComponentOn<::puzzleManager>("puzzleManager");
+  puzzleCharaManager = eng::Scene::FindComponentOn<::puzzleCharaManager>("puzzleCharaManager");
   if (!pointOwner) return;  // a block placed without a point has no checks
   isCheckTurnEnd = pointOwner->isActive_CheckTurnEnd;
   isCheckTurnStart = pointOwner->isActive_CheckTurnStart;
