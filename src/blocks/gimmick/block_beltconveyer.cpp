@@ -62,8 +62,8 @@ void block_beltconveyer::Base_OnChara_End() {
 // blocked (the counter then rises once a frame).
 eng::Routine block_beltconveyer::CT_Carry() {
   while (true) {
-    auto* chara = isOnChara && base_rideOnChara ? base_rideOnChara->GetComponent<puzzleCharaBase>()
-                                                : nullptr;
+    auto* chara =
+        isOnChara && base_rideOnChara ? base_rideOnChara->GetComponent<puzzleCharaBase>() : nullptr;
     if (chara && !chara->isMoveToing) {
       const eng::Vec3 d = Vector(directionVec);
       const int n = RunLength(base_rideOnChara->position(), d);

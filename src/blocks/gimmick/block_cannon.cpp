@@ -37,8 +37,8 @@ eng::Routine block_cannon::CT_Shot(puzzleCharaBase* rider) {
 
   // Pulled in and shrunk for 0.5 s.
   for (float f = 0; f < 1; f += 2 * eng::Time::deltaTime()) {
-    body->SetPosition(
-        gimmickParts::MoveTowards(body->position(), object()->position(), 3 * eng::Time::deltaTime()));
+    body->SetPosition(gimmickParts::MoveTowards(body->position(), object()->position(),
+                                                3 * eng::Time::deltaTime()));
     body->SetLocalScale(eng::Vec3(1 - f));
     co_await eng::NextFrame();
   }
@@ -52,7 +52,8 @@ eng::Routine block_cannon::CT_Shot(puzzleCharaBase* rider) {
   rider->PlayAnimation_Public("cannonFly", false);
 
   while (true) {
-    body->SetPosition(gimmickParts::MoveTowards(body->position(), flyToPos, 10 * eng::Time::deltaTime()));
+    body->SetPosition(
+        gimmickParts::MoveTowards(body->position(), flyToPos, 10 * eng::Time::deltaTime()));
     if (glm::distance(body->position(), flyToPos) < 0.01f) break;
     co_await eng::NextFrame();
   }

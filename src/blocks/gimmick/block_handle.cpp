@@ -24,12 +24,14 @@ void block_handle::Start() {
 
 void block_handle::Base_NearChara_Start() {
   buttonOpenChara = base_nearChara;
-  if (puzzleManager) puzzleManager->ActionButton_Open(actionButtonManager::handle, color, buttonOpenChara);
+  if (puzzleManager)
+    puzzleManager->ActionButton_Open(actionButtonManager::handle, color, buttonOpenChara);
   canUseHandle = true;
 }
 
 void block_handle::Base_NearChara_End() {
-  if (puzzleManager) puzzleManager->ActionButton_Close(actionButtonManager::handle, color, buttonOpenChara);
+  if (puzzleManager)
+    puzzleManager->ActionButton_Close(actionButtonManager::handle, color, buttonOpenChara);
   canUseHandle = false;
 }
 

@@ -13,7 +13,8 @@ void block_key::Start() {
 void block_key::Base_OnChara_Start() {
   if (isGet) return;
   if (item) item->SetActive(false);
-  if (auto* chara = base_rideOnChara ? base_rideOnChara->GetComponent<puzzleCharaBase>() : nullptr) {
+  if (auto* chara =
+          base_rideOnChara ? base_rideOnChara->GetComponent<puzzleCharaBase>() : nullptr) {
     chara->AddState(puzzleCharaBase::getItem_key, true);
   }
   isGet = true;

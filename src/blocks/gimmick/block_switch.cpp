@@ -25,7 +25,8 @@ eng::Routine block_switch::CT_Lever() {
   switchObject = object()->FindChild("gimmickSwitchLever");
   while (true) {
     if (std::abs(toDeltaValue - deltaValue) > 0.01f) {
-      deltaValue = gimmickParts::SmoothStep(deltaValue, toDeltaValue, eng::Time::deltaTime() * delta);
+      deltaValue =
+          gimmickParts::SmoothStep(deltaValue, toDeltaValue, eng::Time::deltaTime() * delta);
     }
     if (switchObject) switchObject->SetLocalEulerAngles({0, 0, deltaValue * delta});
     co_await eng::NextFrame();
@@ -34,13 +35,15 @@ eng::Routine block_switch::CT_Lever() {
 
 void block_switch::Base_NearChara_Start() {
   buttonOpenChara = base_nearChara;
-  if (puzzleManager) puzzleManager->ActionButton_Open(actionButtonManager::switch_, color, buttonOpenChara);
+  if (puzzleManager)
+    puzzleManager->ActionButton_Open(actionButtonManager::switch_, color, buttonOpenChara);
   canUseHandle = true;
 }
 
 void block_switch::Base_NearChara_End() {
   if (buttonOpenChara) eng::Log::Info(buttonOpenChara->name());
-  if (puzzleManager) puzzleManager->ActionButton_Close(actionButtonManager::switch_, color, buttonOpenChara);
+  if (puzzleManager)
+    puzzleManager->ActionButton_Close(actionButtonManager::switch_, color, buttonOpenChara);
   canUseHandle = false;
 }
 

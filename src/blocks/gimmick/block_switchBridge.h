@@ -12,7 +12,7 @@ class BoxCollider;
 class block_switchBridge : public blockBase {
  public:
   puzzleManager::colorType color = puzzleManager::green;
-  bool defaultIsOn = false;  // in place while the colour is off
+  bool defaultIsOn = false;        // in place while the colour is off
   animatorSeam* aniCon = nullptr;  // of "model/gimmickBridgeAxie"
   eng::BoxCollider* col = nullptr;
   bool isFirst = true;  // no change has happened yet

@@ -12,7 +12,7 @@ class BoxCollider;
 class block_switchFence : public blockBase {
  public:
   puzzleManager::colorType color = puzzleManager::green;
-  bool defaultIsOpen = false;  // open while the colour is off
+  bool defaultIsOpen = false;      // open while the colour is off
   animatorSeam* aniCon = nullptr;  // of "moveObject"
   eng::BoxCollider* col = nullptr;
 

@@ -19,7 +19,9 @@ const char* const block_truck::kRailTypeNames[5] = {"straight", "turnRight", "tu
 namespace {
 
 // Rounds half to even, as the landing search expects.
-float RoundEven(float v) { return std::nearbyint(v); }
+float RoundEven(float v) {
+  return std::nearbyint(v);
+}
 
 }  // namespace
 
@@ -34,9 +36,9 @@ void block_truck::Start() {
   asset_rail_turnDown = object()->FindChild("rail_turnDown");
   LayRail();
   const std::pair<const char*, eng::Vec3> markers[] = {{"startPoint", moveToPosStart},
-                                                      {"goalPoint", moveToPosGoal},
-                                                      {"startStation", truckStationStart},
-                                                      {"goalStation", truckStationGoal}};
+                                                       {"goalPoint", moveToPosGoal},
+                                                       {"startStation", truckStationStart},
+                                                       {"goalStation", truckStationGoal}};
   for (const auto& [name, at] : markers) {
     if (eng::Object* marker = object()->FindChild(name)) marker->SetPosition(at);
   }
@@ -149,7 +151,8 @@ eng::Routine block_truck::CT_Ride(puzzleCharaBase* rider) {
   if (truckAnimation) truckAnimation->Play("model_truck_stop", 0, 0);
   rider->PlayAnimation_Public("truckEnd", false);
   const eng::Vec3 from = body->position();
-  const eng::Vec3 to = LandingCell(from);
+  eng::Vec3 to;
+  const bool hasGround = LandingCell(from, to);
 
   // A 0.5 s hop one unit high.
   for (float f = 0; f < 1; f += 2 * eng::Time::deltaTime()) {
@@ -164,12 +167,12 @@ eng::Routine block_truck::CT_Ride(puzzleCharaBase* rider) {
   rider->Action_ConstMove(to - (isBack ? truckStationStart : truckStationGoal));
   rider->PlayAnimation_Public("step", false);
   rider->Action_FreeseClear();
+  if (!hasGround) rider->ReloadCheckFall();
   body->SetParent(nullptr);
   isRunning = false;
 }
 
-// The top of the column one cell ahead of the cart.
-eng::Vec3 block_truck::LandingCell(const eng::Vec3& from) const {
+bool block_truck::LandingCell(const eng::Vec3& from, eng::Vec3& to) const {
   eng::Vec3 ahead = truck->forward();
   ahead.y = 0;
   ahead = glm::length(ahead) > 1e-6f ? glm::normalize(ahead) : eng::kForward;
@@ -177,9 +180,11 @@ eng::Vec3 block_truck::LandingCell(const eng::Vec3& from) const {
   if (!eng::Physics::Raycast(from + ahead + eng::Vec3(0, 29, 0), {0, -1, 0}, 40, down)) {
     // Layouts always fill this column; without ground the rider drops from the cell ahead.
     eng::Log::Warn(object()->name() + ": nothing to land on beyond the rail");
-    return {RoundEven(from.x + ahead.x), std::floor(from.y), RoundEven(from.z + ahead.z)};
+    to = {RoundEven(from.x + ahead.x), std::floor(from.y), RoundEven(from.z + ahead.z)};
+    return false;
   }
-  return {RoundEven(down.point.x), std::floor(down.point.y) + 1, RoundEven(down.point.z)};
+  to = {RoundEven(down.point.x), std::floor(down.point.y) + 1, RoundEven(down.point.z)};
+  return true;
 }
 
 void block_truck::MoveTruck() {
@@ -201,8 +206,8 @@ void block_truck::MoveTruck() {
     truckMoveToPoint = railPassingPoint[truckMoveToPassingPointID];
     truck->LookAt(truckMoveToPoint);
   }
-  truck->SetPosition(
-      gimmickParts::MoveTowards(truck->position(), truckMoveToPoint, moveSpeed * eng::Time::deltaTime()));
+  truck->SetPosition(gimmickParts::MoveTowards(truck->position(), truckMoveToPoint,
+                                               moveSpeed * eng::Time::deltaTime()));
 }
 
 void block_truck::BaseReset() {

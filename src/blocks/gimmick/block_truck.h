@@ -48,6 +48,7 @@ class block_truck : public blockBase {
  private:
   void LayRail();
   void MoveTruck();
-  eng::Vec3 LandingCell(const eng::Vec3& from) const;
+  // The top of the column one cell ahead of the cart; false when it is empty.
+  bool LandingCell(const eng::Vec3& from, eng::Vec3& to) const;
   eng::Routine CT_Ride(puzzleCharaBase* rider);
 };

@@ -41,7 +41,8 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* shaft = eng::Object::Create("collider", o);
   shaft->SetLocalPosition({0, -0.5f, 0});
   shaft->SetLocalScale({1, 0, 1});
-  shaft->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0.5f, 0}, eng::Vec3{1, 1, 1})->SetEnabled(false);
+  shaft->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0.5f, 0}, eng::Vec3{1, 1, 1})
+      ->SetEnabled(false);
   return o;
 }
 

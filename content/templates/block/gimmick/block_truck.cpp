@@ -64,8 +64,8 @@ std::shared_ptr<eng::Mesh> TurnMesh(float x) {
 }
 
 std::vector<eng::Vec3> TurnPath(float x) {
-  return {{0, 0, 0}, {0, 0, 0.5f}, {0.15f * x, 0, 0.85f}, {0.5f * x, 0, 1}, {x, 0, 1},
-          {1.5f * x, 0, 1}};
+  return {{0, 0, 0},        {0, 0, 0.5f}, {0.15f * x, 0, 0.85f},
+          {0.5f * x, 0, 1}, {x, 0, 1},    {1.5f * x, 0, 1}};
 }
 
 eng::Object* Build(eng::Object* parent) {

@@ -1,5 +1,6 @@
 // Stage files: point_beltconveyer (direction from its facing).
 #include "blocks/gimmick/point_beltconveyer.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

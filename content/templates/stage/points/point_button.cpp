@@ -1,5 +1,6 @@
 // Stage files: point_button gimmickColor=<colour>.
 #include "blocks/gimmick/point_button.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Stage files: point_elevator gimmickColor=<colour> highLength=<cells>.
 #include "blocks/gimmick/point_elevator.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

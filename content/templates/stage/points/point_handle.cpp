@@ -1,5 +1,6 @@
 // Stage files: point_handle gimmickColor=<colour>.
 #include "blocks/gimmick/point_handle.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Stage files: point_key (no settings of its own).
 #include "blocks/gimmick/point_key.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

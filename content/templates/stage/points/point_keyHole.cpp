@@ -1,5 +1,6 @@
 // Stage files: point_keyHole gimmickColor=<colour>.
 #include "blocks/gimmick/point_keyHole.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Stage files: point_lockBox (no settings of its own).
 #include "blocks/gimmick/point_lockBox.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Stage files: point_manualElevator gimmickColor=<colour> highLength=<cells> firstHighLift=<cells>.
 #include "blocks/gimmick/point_manualElevator.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Stage files: point_switch gimmickColor=<colour>.
 #include "blocks/gimmick/point_switch.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Stage files: point_switchBox gimmickColor=<colour> defaultCondition=anActive|Active.
 #include "blocks/gimmick/point_switchBox.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Stage files: point_switchBridge color=<colour> defaultIsOn=<bool>.
 #include "blocks/gimmick/point_switchBridge.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {

@@ -1,5 +1,7 @@
-// Stage files: point_truck rail=<piece>,<piece>,... (straight, turnRight, turnLeft, turnUp, turnDown).
+// Stage files: point_truck rail=<piece>,<piece>,... (straight, turnRight, turnLeft, turnUp,
+// turnDown).
 #include "blocks/gimmick/point_truck.h"
+
 #include "stage/pointClassRegistry.h"
 
 namespace {
