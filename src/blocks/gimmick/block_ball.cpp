@@ -2,6 +2,7 @@
 
 #include "blocks/gimmick/block_flowerPot.h"
 #include "blocks/gimmick/gimmickEffect.h"
+#include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -70,12 +71,10 @@ void block_ball::Base_NearChara_Start() {
 
 void block_ball::Move() {
   const Vec3 position = object()->position();
-  const Vec3 toTarget = moveToPos - position;
-  const float distance = glm::length(toTarget);
   const float dt = eng::Time::deltaTime();
-  if (distance > 0.005f) {
-    const float step = moveSpeed * moveSpeedRate * dt;
-    object()->SetPosition(distance <= step ? moveToPos : position + toTarget / distance * step);
+  if (glm::distance(position, moveToPos) > 0.005f) {
+    object()->SetPosition(
+        gimmickParts::MoveTowards(position, moveToPos, moveSpeed * moveSpeedRate * dt));
     if (model) {  // spin about the world axes
       const Vec3 spin{pos_delta.z * dt * 3000.0f, 0, pos_delta.x * dt * -3000.0f};
       model->SetRotation(eng::EulerToQuat(spin) * model->rotation());

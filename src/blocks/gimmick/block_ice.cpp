@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "blocks/gimmick/gimmickParts.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -61,11 +62,8 @@ eng::Routine block_ice::CT_SlipAction(eng::Vec3 v) {
 
   const eng::Vec3 goal = p + d * static_cast<float>(n);
   for (;;) {
-    const eng::Vec3 at = chara->object()->position();
-    const eng::Vec3 toGoal = goal - at;
-    const float distance = glm::length(toGoal);
-    const float step = kSlideSpeed * eng::Time::deltaTime();
-    chara->object()->SetPosition(distance <= step ? goal : at + toGoal / distance * step);
+    chara->object()->SetPosition(gimmickParts::MoveTowards(chara->object()->position(), goal,
+                                                           kSlideSpeed * eng::Time::deltaTime()));
     if (glm::length(goal - chara->object()->position()) < 0.1f) break;
     co_await eng::NextFrame();
   }

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "blocks/gimmick/gimmickEffect.h"
+#include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -38,10 +39,8 @@ eng::Vec3 block_jumpSplash::FindJumpToPos(eng::Vec3 facing) {
 }
 
 bool block_jumpSplash::MoveCharaTowards(float step) {
-  const eng::Vec3 at = charaObject->position();
-  const eng::Vec3 to = anim_moveToPos - at;
-  const float distance = glm::length(to);
-  charaObject->SetPosition(distance <= step ? anim_moveToPos : at + to / distance * step);
+  charaObject->SetPosition(
+      gimmickParts::MoveTowards(charaObject->position(), anim_moveToPos, step));
   if (glm::length(anim_moveToPos - charaObject->position()) >= 0.05f) return false;
   charaObject->SetPosition(anim_moveToPos);
   return true;
