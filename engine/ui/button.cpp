@@ -7,14 +7,7 @@
 namespace eng {
 
 bool Button::IsInteractable() const {
-  if (!interactable || !isActiveAndEnabled()) return false;
-  for (const Object* o = object(); o; o = o->parent()) {
-    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
-      if (!g->interactable) return false;
-      if (g->ignoreParentGroups) break;
-    }
-  }
-  return true;
+  return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(object());
 }
 
 void Button::OnPointerDown(const PointerEvent& e) {

@@ -13,6 +13,7 @@
 #include "engine/ui/keyBinding.h"
 #include "engine/ui/pointerPanel.h"
 #include "engine/ui/rectTransform.h"
+#include "engine/ui/toggle.h"
 
 namespace {
 
@@ -217,6 +218,31 @@ TEST_F(EventRoutingTest, ClickListenerMayDestroyItsOwnButton) {
   Engine::StepFixed();
   EXPECT_EQ(1, n.click);
   EXPECT_EQ(nullptr, Engine::scene().FindObject("b", true));
+}
+
+TEST_F(EventRoutingTest, ToggleFlipsOnClickShowsItsMarkAndReportsChanges) {
+  Object* o = Object::Create("mute", canvas);
+  RectTransform::Of(o)->Place({0, 0}, {80, 80}, {100, 100});
+  o->AddComponent<Image>();
+  Object* markObj = Object::Create("mark", o);
+  RectTransform::Of(markObj)->Stretch();
+  auto* mark = markObj->AddComponent<Image>();
+  mark->raycastTarget = false;
+  auto* t = o->AddComponent<Toggle>();
+  t->mark = mark;
+  std::vector<bool> heard;
+  t->onValueChanged.push_back([&](bool on) { heard.push_back(on); });
+  Engine::StepFixed();
+  EXPECT_FALSE(mark->enabled());
+  Tap({100, 100});
+  EXPECT_TRUE(t->isOn());
+  EXPECT_TRUE(mark->enabled());
+  t->SetIsOn(true);          // no change, no call
+  t->SetIsOn(false, false);  // silent
+  Tap({100, 100});
+  t->interactable = false;
+  Tap({100, 100});
+  EXPECT_EQ((std::vector<bool>{true, true}), heard);
 }
 
 }  // namespace
