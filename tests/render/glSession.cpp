@@ -1,14 +1,13 @@
 #include "glSession.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "engine/platform/window.h"
 #include "engine/render/glRenderer.h"
@@ -50,33 +49,40 @@ bool StartXvfb(std::string* reason) {
     *reason = "Xvfb is not installed (tools/install-deps.sh installs it)";
     return false;
   }
-  for (int display = 91; display < 160; ++display) {
-    const std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    if (Exists(lock) || Exists(socket)) continue;
-    const std::string name = ":" + std::to_string(display);
-    const char* args[] = {xvfb.c_str(),  name.c_str(), "-screen", "0",
-                          "1024x768x24", "-nolisten",  "tcp",     nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, xvfb.c_str(), nullptr, nullptr, const_cast<char**>(args), environ) != 0) {
-      continue;
-    }
-    for (int i = 0; i < 100 && !Exists(socket); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      if (waitpid(pid, nullptr, WNOHANG) == pid) break;  // it gave up (display taken)
-    }
-    if (!Exists(socket)) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-      continue;
-    }
-    g_xvfb = pid;
-    std::atexit(StopXvfb);
-    setenv("DISPLAY", name.c_str(), 1);
-    return true;
+  // Xvfb picks a free display itself and writes its number to the pipe, so
+  // test processes started side by side never race for one.
+  int fds[2];
+  if (pipe(fds) != 0) {
+    *reason = "no pipe for Xvfb";
+    return false;
   }
-  *reason = "Xvfb could not start on any free display";
-  return false;
+  const std::string fd = std::to_string(fds[1]);
+  const char* args[] = {xvfb.c_str(),  "-displayfd", fd.c_str(), "-screen", "0",
+                        "1024x768x24", "-nolisten",  "tcp",      nullptr};
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawn(&pid, xvfb.c_str(), nullptr, nullptr, const_cast<char**>(args), environ);
+  close(fds[1]);
+  if (spawned != 0) {
+    close(fds[0]);
+    *reason = "Xvfb could not be started";
+    return false;
+  }
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  char c = 0;
+  while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    *reason = "Xvfb started but named no display";
+    return false;
+  }
+  g_xvfb = pid;
+  std::atexit(StopXvfb);
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+  return true;
 }
 
 }  // namespace
