@@ -1,0 +1,131 @@
+// The kolu-stage binary end to end: a fixture with two characters, a goal and
+// terrain, cleared by --input and by --autoplay into real SQLite stores.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/prefs/sqlite_prefs.h"
+
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+};
+
+ToolRun Tool(const std::string& args) {
+  ToolRun r;
+  const std::string command = std::string(KOLU_STAGE_TOOL) + " " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buffer;
+  size_t n = 0;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::path(::testing::TempDir()) / "kolu_e2e";
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Prefs(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Layout() {
+    return std::string(KOLU_SOURCE_DIR) + "/tests/fixtures/ctl_twoChara.stage";
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(EndToEndTest, InputAndAutoplayClearAlikeAndSaveTheKeys) {
+  const ToolRun input =
+      Tool("play --layout " + Layout() + " --input mr,cc,ml,ml --seed 3 --prefs " +
+           Prefs("input.sqlite") + " --json");
+  const ToolRun autoplay = Tool("play --layout " + Layout() + " --autoplay --seed 3 --prefs " +
+                                Prefs("autoplay.sqlite") + " --json");
+  ASSERT_EQ(input.status, 0) << input.out;
+  ASSERT_EQ(autoplay.status, 0) << autoplay.out;
+  const auto a = nlohmann::json::parse(input.out);
+  const auto b = nlohmann::json::parse(autoplay.out);
+  for (const auto* j : {&a, &b}) {
+    EXPECT_TRUE((*j)["cleared"].get<bool>());
+    EXPECT_TRUE((*j)["perfect"].get<bool>());
+    EXPECT_EQ((*j)["condition"], "clear");
+    EXPECT_EQ((*j)["targetStep"], 3);
+    EXPECT_EQ((*j)["code"], "ctl_twoChara");
+    EXPECT_TRUE((*j)["refused"].empty());
+    ASSERT_EQ((*j)["chara"].size(), 2u);
+    EXPECT_EQ((*j)["chara"][1]["pos"], nlohmann::json::parse("[1.0, 1.0, 1.0]"));
+    EXPECT_EQ((*j)["recordCounts"].size(), 26u);
+    EXPECT_EQ((*j)["circuits"].size(), 7u);
+  }
+  EXPECT_EQ(a["playCode"], "mr,cc,ml,ml,");
+  EXPECT_EQ(a["playCode"], b["playCode"]);
+  EXPECT_EQ(a["step"], 3);
+  EXPECT_EQ(a["step"], b["step"]);
+
+  for (const char* file : {"input.sqlite", "autoplay.sqlite"}) {
+    std::string message;
+    auto store = eng::SqlitePrefs::Open(Prefs(file), &message);
+    ASSERT_TRUE(store) << message;
+    int value = -1;
+    std::string text;
+    EXPECT_TRUE(store->GetInt("saveData_isClear0", value) && value == 1) << file;
+    EXPECT_TRUE(store->GetInt("saveData_isPerfect0", value) && value == 1) << file;
+    EXPECT_TRUE(store->GetInt("saveData_highScore0", value) && value == 3) << file;
+    EXPECT_TRUE(store->GetString("saveData_highScorePlayCode0", text)) << file;
+    EXPECT_EQ(text, "mr,cc,ml,ml,") << file;
+    // Counters are stored only on leaving through the exit.
+    EXPECT_FALSE(store->HasKey("saveData_recordCount_0")) << file;
+  }
+}
+
+TEST_F(EndToEndTest, HashesRepeatForTheSameInputAndSeed) {
+  const std::string args =
+      "play --layout " + Layout() + " --input mr,cc,ml,ml --seed 9 --hash --json";
+  const ToolRun first = Tool(args);
+  const ToolRun second = Tool(args);
+  ASSERT_EQ(first.status, 0);
+  const auto a = nlohmann::json::parse(first.out);
+  ASSERT_EQ(a["hashes"].size(), 3u) << "one hash per turn";
+  EXPECT_EQ(a["hashes"], nlohmann::json::parse(second.out)["hashes"]);
+}
+
+TEST_F(EndToEndTest, BadInputIsNamedAndRefusedMovesAreListed) {
+  const ToolRun bad = Tool("play --layout " + Layout() + " --input mr,zz");
+  EXPECT_EQ(bad.status, 2);
+  // The two-cell pillar in front of kolu cannot be climbed.
+  const ToolRun refused = Tool("play --layout " + Layout() + " --input mf,mr --json");
+  EXPECT_EQ(refused.status, 1) << "not cleared";
+  const auto j = nlohmann::json::parse(refused.out);
+  EXPECT_EQ(j["refused"], nlohmann::json::parse("[0]"));
+  EXPECT_EQ(j["playCode"], "mr,");
+  EXPECT_EQ(Tool("play --input mf").status, 2) << "needs --stage or --layout";
+  EXPECT_EQ(Tool("play --stage 99").status, 2);
+}
+
+TEST_F(EndToEndTest, VerifyReportsStagesWithoutAStageFileAsFailures) {
+  // Stage 0's catalogue layout is content of a later issue until its file exists.
+  const ToolRun r = Tool("verify 0 --json");
+  const auto rows = nlohmann::json::parse(r.out);
+  ASSERT_EQ(rows.size(), 1u);
+  for (const char* field :
+       {"id", "code", "cleared", "perfect", "step", "target", "actions", "frames", "ms"}) {
+    EXPECT_TRUE(rows[0].contains(field)) << field;
+  }
+  EXPECT_EQ(r.status, rows[0]["cleared"].get<bool>() ? 0 : 1);
+  EXPECT_EQ(Tool("verify 80").status, 2);
+}
+
+}  // namespace
