@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "eventPlay.h"
 #include "events/puzzleEvent_moveTornado.h"
@@ -67,16 +68,19 @@ INSTANTIATE_TEST_SUITE_P(Distances, TornadoCatch,
                          ::testing::Values(CatchCase{"0,1,2.2", true},
                                            CatchCase{"0,1,2.4", false}));
 
-TEST(MoveTornado, TheMarkerHidesDuringTheAdvance) {
+TEST(MoveTornado, AdvancesWithoutWaitingForMovingCharactersAndHidesTheMarkerMeanwhile) {
   eventPlay play("event_moveTornado.stage");
   auto& tornado = Danger(play, "SET_moveTornado");
   ASSERT_NE(tornado.deadLineNext, nullptr);
   EXPECT_TRUE(tornado.deadLineNext->activeSelf());
+  const float startZ = tornado.dangerObject->position().z;
+  play.Chara(0).Action_Freese();  // a frozen character counts as moving
   play.pm().PlayPuzzleEventAction();
   play.Frames(2);
   EXPECT_FALSE(tornado.deadLineNext->activeSelf());
   play.Seconds(1.1f);
   EXPECT_TRUE(tornado.deadLineNext->activeSelf());
+  EXPECT_NEAR(tornado.dangerObject->position().z, startZ - 2, 1e-3f);
 }
 
 struct FireCase {
@@ -93,6 +97,10 @@ TEST_P(FireCatch, CatchesWithinHalfACellOfTheFire) {
   EXPECT_EQ(play.misses, c.caught ? 1 : 0);
   EXPECT_EQ(Danger(play, "SET_fireFloor").deadCharaBase[0] != nullptr, c.caught);
   EXPECT_EQ(Danger(play, "SET_fireFloor").deadCharaBase[1], nullptr) << "sefi is on the tower";
+  // The check runs every frame; the effect comes once per entry into the fire.
+  int effects = 0;
+  for (eng::Object* root : eng::Engine::scene().roots()) effects += root->name() == "effect_inSide";
+  EXPECT_EQ(effects, c.caught ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, FireCatch,
