@@ -7,6 +7,8 @@
 #include "core/sceneManager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/resources/resources.h"
 #include "events/puzzleEventManager.h"
@@ -84,7 +86,11 @@ puzzleCamera* BuildCamera() {
     camera->backGroundColor.push_back({0.55f + 0.3f * t, 0.75f - 0.4f * t, 0.95f - 0.5f * t, 1});
   }
   Object* axieX = Child(Child(root, "axieY"), "axieX");
-  Child(Child(axieX, "puzzleCameraObject"), "puzzleCamera");
+  // The rig looks down on the field; the mode sets the distance.
+  axieX->SetLocalEulerAngles({35, 0, 0});
+  Object* lens = Child(Child(axieX, "puzzleCameraObject"), "puzzleCamera");
+  lens->SetTag("MainCamera");
+  lens->AddComponent<eng::Camera>();
   return camera;
 }
 
@@ -182,6 +188,9 @@ puzzleBackGround* BuildBackGround() {
 
 void BuildPuzzleScene() {
   BuildSceneManager();
+  Object* sun = Object::Create("directionalLight");
+  sun->SetEulerAngles({50, -30, 0});
+  sun->AddComponent<eng::Light>();
   Object::Create("RankingManager")->AddComponent<RankingManager>();
   puzzleCamera* camera = BuildCamera();
 

@@ -287,6 +287,15 @@ bool puzzleHeadlessPlayer::Idle() const {
   return manager_->playCondition != PM::wait && !charaManager_->IsCharaRunning();
 }
 
+bool puzzleHeadlessPlayer::Settled() const {
+  if (!Idle()) return false;
+  // A move starts travelling a frame after its press: wait for every arrival.
+  for (const puzzleCharaBase* chara : charaManager_->useChara) {
+    if (chara && chara->object()->position() != chara->moveToPos) return false;
+  }
+  return true;
+}
+
 void puzzleHeadlessPlayer::PlayInput(const std::vector<std::string>& actions) {
   actions_ = static_cast<int>(actions.size());
   for (int i = 0; i < actions_; ++i) {
@@ -315,7 +324,7 @@ void puzzleHeadlessPlayer::PlayInput(const std::vector<std::string>& actions) {
   int quiet = 0;
   RunUntil(
       [&] {
-        quiet = Idle() ? quiet + 1 : 0;
+        quiet = Settled() ? quiet + 1 : 0;
         return manager_->playCondition == PM::clear || quiet > kQuietFrames;
       },
       kActionPatienceFrames);

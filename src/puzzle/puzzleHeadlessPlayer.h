@@ -102,6 +102,8 @@ class puzzleHeadlessPlayer {
   bool GoalReached() const;
   // Input would not be refused for waiting or for something moving.
   bool Idle() const;
+  // Idle, and every character stands where its last move was going.
+  bool Settled() const;
 
   puzzleManager* manager_ = nullptr;
   puzzleCharaManager* charaManager_ = nullptr;

@@ -1,5 +1,7 @@
 // Clearing a stage: the perfect rule, the saved keys, the high-score rule,
 // the ranking post, and the two replays that must neither save nor send.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/object.h"
@@ -23,7 +25,8 @@ class ClearTest : public PuzzleTest {
   }
   std::string PrefsFile() {
     prefsFile_ = ::testing::TempDir() + "kolu_clear_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite";
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                 std::to_string(getpid()) + ".sqlite";
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefsFile_ + suffix);
     return prefsFile_;
   }

@@ -1,5 +1,7 @@
 // The puzzle screen's counters: step digits, play time, the replay gauge and
 // its saved speed, and the world-event countdown.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/object.h"
@@ -73,8 +75,9 @@ TEST_F(DisplaysTest, PlayTimeCountsFromTheFirstFrame) {
 }
 
 TEST_F(DisplaysTest, SpeedButtonsSaveTheChoiceForLaterAttempts) {
-  const std::string prefs = ::testing::TempDir() + "kolu_displays_speed.sqlite";
-  std::filesystem::remove(prefs);
+  const std::string prefs =
+      ::testing::TempDir() + "kolu_displays_speed_" + std::to_string(getpid()) + ".sqlite";
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs + suffix);
   puzzleHeadlessPlayer::Options options;
   options.prefsFile = prefs;
   ASSERT_TRUE(Open("ctl_corridor", options));
@@ -88,7 +91,7 @@ TEST_F(DisplaysTest, SpeedButtonsSaveTheChoiceForLaterAttempts) {
   ASSERT_TRUE(Open("ctl_corridor", options));
   EXPECT_EQ(Gage()->replaySpeed, 2);
   EXPECT_TRUE(Gage()->replaySpeedChangeButtons[2]->FindChild("object/isActive")->activeSelf());
-  std::filesystem::remove(prefs);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs + suffix);
 }
 
 TEST_F(DisplaysTest, GaugeFillsOneShareIn0125Seconds) {

@@ -2,6 +2,7 @@
 // terrain, cleared by --input and by --autoplay into real SQLite stores.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -35,7 +36,11 @@ ToolRun Tool(const std::string& args) {
 class EndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) / "kolu_e2e";
+    // ctest runs each test in its own process, in parallel: one folder per test and process.
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("kolu_e2e_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
+#include "engine/render/camera.h"
 #include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
@@ -35,9 +36,10 @@ void puzzleCamera::Start() {
   axieY = object()->FindChild("axieY");
   axieX = object()->FindChild("axieY/axieX");
   puzzleCameraObject = object()->FindChild("axieY/axieX/puzzleCameraObject");
-  camera = object()->FindChild("axieY/axieX/puzzleCameraObject/puzzleCamera");
+  eng::Object* cameraObject = object()->FindChild("axieY/axieX/puzzleCameraObject/puzzleCamera");
+  camera = cameraObject ? cameraObject->GetComponent<eng::Camera>() : nullptr;
   magnitudePoint = axieY;
-  fieldOfView = 40 - 10 * coreManager::GetAspectRate();
+  if (camera) camera->fieldOfView = 40 - 10 * coreManager::GetAspectRate();
   if (eng::Object* o = eng::Scene::Find("puzzleCharaManager")) {
     puzzleCharaManager = o->GetComponent<::puzzleCharaManager>();
   }
@@ -121,7 +123,9 @@ void puzzleCamera::PlayCamera_ExitStage() {
 
 void puzzleCamera::BackGroundSetting() {
   const int id = debugBackGroundID != -1 ? debugBackGroundID : coreManager::worldID();
-  if (id >= 0 && id < static_cast<int>(backGroundColor.size())) clearColor = backGroundColor[id];
+  if (camera && id >= 0 && id < static_cast<int>(backGroundColor.size())) {
+    camera->clearColor = backGroundColor[id];
+  }
 }
 
 void puzzleCamera::ReturnToMode(mode _mode) {

@@ -8,6 +8,9 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+namespace eng {
+class Camera;
+}
 class puzzleCharaManager;
 class puzzleCharaBase;
 class animatorSeam;
@@ -29,11 +32,10 @@ class puzzleCamera : public eng::Component {
   animatorSeam* puzzleCameraAniCon = nullptr;
   mode cameraMode = origin_freeRotate;
   eng::Object* puzzleCameraObject = nullptr;
-  eng::Object* camera = nullptr;
+  eng::Camera* camera = nullptr;
   puzzleCharaBase* target = nullptr;
   int debugBackGroundID = -1;
   std::vector<eng::Color> backGroundColor;
-  eng::Color clearColor{0, 0, 0, 1};  // the camera's clear colour
   eng::Vec3 originMoveToPos{0, 2, 0};
   float moveSpeed = 1;
   eng::Vec3 zoomPos{0, -2, -24};
@@ -48,7 +50,6 @@ class puzzleCamera : public eng::Component {
   eng::Vec3 magnitudeVec{0, 0, 0};
   eng::Object* magnitudePoint = nullptr;
   bool isCameraShakeWaitTime_running = false;
-  float fieldOfView = 40;
 
   void Start() override;
 
