@@ -11,6 +11,13 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 
+// Mesa, X and GLFW keep a few allocations until the process ends; leak
+// checks of sanitizer builds are about our code.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libGLX\nleak:libGL.so\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\n"
+         "leak:libX11\nleak:libxcb\nleak:libglfw\n";
+}
+
 namespace eng {
 
 namespace {
@@ -162,7 +169,8 @@ void Window::Close() {
   if (!g_window) return;
   glfwDestroyWindow(g_window);
   g_window = nullptr;
-  glfwTerminate();
+  // No glfwTerminate: it unloads the GL driver, whose few allocations kept to
+  // the end would then show up in leak reports with no module to name.
 }
 
 void Window::PollEvents() {

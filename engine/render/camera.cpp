@@ -9,11 +9,10 @@
 namespace eng {
 
 Camera* Camera::main() {
-  Camera* first = nullptr;
   for (Object* o : Engine::scene().FindObjectsWithTag("MainCamera")) {
     if (Camera* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
   }
-  first = Engine::scene().FindComponent<Camera>();
+  Camera* first = Engine::scene().FindComponent<Camera>();
   return first && first->enabled() ? first : nullptr;
 }
 

@@ -29,7 +29,7 @@ std::shared_ptr<const Mesh> FlatQuad() {
   return quad;
 }
 
-LightParams LightOf(const Scene& scene) {
+LightParams SceneLight() {
   LightParams p;
   if (Light* l = Light::main()) {
     p.direction = l->direction();
@@ -131,7 +131,7 @@ DrawList DrawList::Collect(const Scene& scene) {
   }
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  const LightParams light = LightOf(scene);
+  const LightParams light = SceneLight();
   for (Camera* c : cameras) {
     CameraPass pass;
     pass.view = c->ViewMatrix();

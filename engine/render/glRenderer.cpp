@@ -233,13 +233,13 @@ void GlRenderer::DrawFrame(const DrawList& frame, const UiDrawList& ui, Vec2 scr
   ++frame_;
   stats_ = {};
   glFrontFace(GL_CW);  // the view flips Z, so outward (CCW) triangles arrive clockwise
-  for (const CameraPass& pass : frame.passes) DrawPass(pass, screen);
+  for (const CameraPass& pass : frame.passes) DrawPass(pass);
   DrawUi(ui, screen);
   glBindVertexArray(0);
   if (frame_ % 120 == 0) Sweep();
 }
 
-void GlRenderer::DrawPass(const CameraPass& pass, Vec2 screen) {
+void GlRenderer::DrawPass(const CameraPass& pass) {
   const int w = static_cast<int>(pass.size.x), h = static_cast<int>(pass.size.y);
   if (w <= 0 || h <= 0) return;
   GLuint finalFbo = 0;
@@ -282,7 +282,6 @@ void GlRenderer::DrawPass(const CameraPass& pass, Vec2 screen) {
     glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   if (filtered) DrawFilters(pass, sceneScratch_, finalFbo, w, h);
-  (void)screen;
 }
 
 void GlRenderer::DrawItems(const CameraPass& pass, const std::vector<DrawItem>& items,

@@ -51,7 +51,7 @@ class GlRenderer : public RenderBackend {
   Target& TargetFor(const Texture* key, int w, int h);
   void EnsureTarget(Target& t, int w, int h);
   void FreeTarget(Target& t);
-  void DrawPass(const CameraPass& pass, Vec2 screen);
+  void DrawPass(const CameraPass& pass);
   void DrawItems(const CameraPass& pass, const std::vector<DrawItem>& items, bool transparent);
   void DrawFilters(const CameraPass& pass, Target& scene, GLuint finalFbo, int w, int h);
   void DrawUi(const UiDrawList& ui, Vec2 screen);

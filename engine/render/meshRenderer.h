@@ -15,7 +15,6 @@ class MeshRenderer : public Component {
 
   // Slot i draws submesh i; a mesh with more submeshes than slots reuses the last slot.
   std::vector<Material> materials;
-  bool castBlobShadow = false;
   int sortingOrder = 0;  // transparent items of a higher order draw later
 
   // Colour of one slot ("slot 1 of model/dai"); grows the list when needed.

@@ -15,12 +15,6 @@
 
 extern char** environ;
 
-// Mesa and X keep a few allocations until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libGLX\nleak:libGL.so\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\n"
-         "leak:libX11\nleak:libxcb\nleak:libglfw\nleak:_dl_\n";
-}
-
 namespace kolu_test {
 
 namespace {
