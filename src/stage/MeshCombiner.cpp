@@ -1,11 +1,20 @@
 #include "stage/MeshCombiner.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/render/mesh.h"
 #include "engine/render/meshRenderer.h"
+
+namespace {
+
+bool SameMaterial(const eng::Material& a, const eng::Material& b) {
+  return a.SameBatch(b) && a.color == b.color;
+}
+
+}  // namespace
 
 void MeshCombiner::CombineMeshes() {
   eng::Object* root = object();
@@ -16,7 +25,9 @@ void MeshCombiner::CombineMeshes() {
     }
   }
   auto combined = std::make_shared<eng::Mesh>();
-  combined->submeshes.emplace_back();
+  // Slot i of the combined mesh holds every triangle drawn with materials[i],
+  // in the order the materials were first met.
+  std::vector<eng::Material> materials;
   const eng::Mat4 toRoot = root->worldToLocal();
   for (eng::MeshFilter* f : parts) {
     const eng::Mesh& mesh = *f->sharedMesh();
@@ -31,15 +42,23 @@ void MeshCombiner::CombineMeshes() {
       combined->colors.push_back(v < mesh.colors.size() ? mesh.colors[v] : eng::Color());
       combined->uvs.push_back(v < mesh.uvs.size() ? mesh.uvs[v] : eng::Vec2(0, 0));
     }
-    for (const auto& sub : mesh.submeshes) {
-      for (uint32_t index : sub) combined->submeshes[0].push_back(base + index);
+    const auto* renderer = f->GetComponent<eng::MeshRenderer>();
+    for (size_t s = 0; s < mesh.submeshes.size(); ++s) {
+      const eng::Material material = renderer ? renderer->MaterialFor(s) : eng::Material();
+      auto it = std::find_if(materials.begin(), materials.end(),
+                             [&](const eng::Material& o) { return SameMaterial(o, material); });
+      const auto slot = static_cast<size_t>(it - materials.begin());
+      if (it == materials.end()) {
+        materials.push_back(material);
+        combined->submeshes.emplace_back();
+      }
+      for (uint32_t index : mesh.submeshes[s]) combined->submeshes[slot].push_back(base + index);
     }
     f->object()->SetActive(false);
   }
-  // Every terrain mesh shares one material: the first one's stands for all.
-  eng::Material material;
-  if (!parts.empty()) {
-    if (auto* r = parts.front()->GetComponent<eng::MeshRenderer>()) material = r->MaterialFor(0);
+  if (materials.empty()) {
+    materials.emplace_back();
+    combined->submeshes.emplace_back();
   }
   combined->RecalculateBounds();
   combined->MarkChanged();
@@ -48,7 +67,7 @@ void MeshCombiner::CombineMeshes() {
   own->SetSharedMesh(std::move(combined));
   eng::MeshRenderer* renderer = root->GetComponent<eng::MeshRenderer>();
   if (!renderer) renderer = root->AddComponent<eng::MeshRenderer>();
-  renderer->materials = {material};
+  renderer->materials = std::move(materials);
 }
 
 void MeshCombiner::StaticBatch() {

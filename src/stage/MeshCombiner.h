@@ -1,5 +1,7 @@
 // On "blockManager": merges the terrain meshes (tag "StageBlock") below it
-// into the object's own mesh and renderer, so the static ground is one draw.
+// into the object's own mesh and renderer, one slot per distinct material, so
+// the static ground is one draw per material. Moving gimmicks carry no tag and
+// stay as they are.
 #pragma once
 
 #include "engine/core/component.h"

@@ -116,6 +116,7 @@ TEST_F(StageAssembly, TimelineOrderAndWaits) {
 
   int fixFrame = -1, reloadFrame = -1, combineFrame = -1, removeFrame = -1, colliderFrame = -1;
   Object* firstTerrainMesh = nullptr;
+  size_t terrainVertices = 0;  // of the terrain meshes drawn just before combining
   for (int frame = 1; frame <= 40; ++frame) {
     eng::Engine::StepFixed();
     if (frame == 1) {
@@ -131,7 +132,13 @@ TEST_F(StageAssembly, TimelineOrderAndWaits) {
       firstTerrainMesh = registryObject->GetChild(0)->FindChild("top");
     }
     if (colliderFrame < 0 && eng::Scene::Find("invisibleColliderArea")) colliderFrame = frame;
-    if (reloadFrame < 0 && !registry->stageBlockBase.empty()) reloadFrame = frame;
+    if (reloadFrame < 0 && !registry->stageBlockBase.empty()) {
+      reloadFrame = frame;
+      for (auto* f : registryObject->GetComponentsInChildren<eng::MeshFilter>()) {
+        if (f->object()->CompareTag("StageBlock"))
+          terrainVertices += f->sharedMesh()->positions.size();
+      }
+    }
     if (combineFrame < 0 && firstTerrainMesh && !firstTerrainMesh->activeSelf())
       combineFrame = frame;
     if (removeFrame < 0 && fixFrame > 0 && !eng::Scene::Find("pointManager")) removeFrame = frame;
@@ -157,10 +164,11 @@ TEST_F(StageAssembly, TimelineOrderAndWaits) {
   EXPECT_EQ(dynamic_cast<point_stage*>(registry->stageBlockBase[4]->pointOwner)->stageType,
             point_stage::orangePolie);
 
-  // The registry's own mesh holds every terrain cube (24 vertices each).
+  // The registry's own mesh holds every terrain mesh that was drawn.
   auto* combined = registryObject->GetComponent<eng::MeshFilter>();
   ASSERT_NE(combined, nullptr);
-  EXPECT_EQ(combined->sharedMesh()->positions.size(), 12u * 24u);
+  EXPECT_GT(terrainVertices, 0u);
+  EXPECT_EQ(combined->sharedMesh()->positions.size(), terrainVertices);
   EXPECT_EQ(combined->sharedMesh()->submeshes.size(), 1u);
   ASSERT_NE(registryObject->GetComponent<eng::MeshRenderer>(), nullptr);
   EXPECT_EQ(registryObject->GetComponent<eng::MeshRenderer>()->materials.size(), 1u);

@@ -1,11 +1,17 @@
 // "block/stage/block_stage_<theme>": one terrain cell of each theme. A solid
-// cube with the variants "top", "middle" and "bottom", whose meshes carry the
-// tag "StageBlock" so the registry's combiner merges them. Looks come later:
-// each theme is a plain vertex-coloured cube for now.
+// cell whose visible meshes carry the tag "StageBlock", so the registry's
+// combiner merges the whole static ground. Vertex-mesh themes have the
+// variants "top", "middle" and "bottom"; octant themes the eight "parts_xyz"
+// with their five pieces. Every theme has the six free-face decorations.
 #include <memory>
+#include <string>
 
-#include "blocks/terrain/block_stage_3cube.h"
+#include "blocks/terrain/block_stage_8parts.h"
+#include "blocks/terrain/block_stage_mesh.h"
 #include "blocks/terrain/point_stage.h"
+#include "content/templates/block/terrain/terrainDecorations.h"
+#include "content/templates/block/terrain/terrainMeshes.h"
+#include "content/templates/block/terrain/terrainPalette.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
@@ -14,45 +20,122 @@
 
 namespace {
 
-const eng::Color kThemeColor[point_stage::kTypeCount] = {
-    {0.62f, 0.50f, 0.80f}, {0.45f, 0.72f, 0.38f}, {0.55f, 0.80f, 0.90f}, {0.95f, 0.65f, 0.35f},
-    {0.30f, 0.35f, 0.65f}, {0.25f, 0.55f, 0.75f}, {0.65f, 0.50f, 0.30f}, {0.20f, 0.18f, 0.30f}};
+using Mesh = std::shared_ptr<eng::Mesh>;
 
-std::shared_ptr<eng::Mesh> Cube(const eng::Color& color) {
-  auto mesh = std::make_shared<eng::Mesh>();
-  mesh->submeshes.emplace_back();
-  const eng::Vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-  for (const eng::Vec3& n : normals) {
-    const eng::Vec3 u = std::abs(n.y) > 0.5f ? eng::Vec3{1, 0, 0} : eng::Vec3{0, 1, 0};
-    const eng::Vec3 v = glm::cross(n, u);
-    const auto base = static_cast<uint32_t>(mesh->positions.size());
-    const float s[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (const auto& c : s) {
-      mesh->positions.push_back((n + u * c[0] + v * c[1]) * 0.5f);
-      mesh->normals.push_back(n);
-      mesh->colors.push_back(color);
-      mesh->uvs.push_back({(c[0] + 1) * 0.5f, (c[1] + 1) * 0.5f});
+// Meshes of one theme, made once and shared by every block of it.
+struct ThemeMeshes {
+  Mesh cell[3];
+  Mesh octant[2][2][2][5];
+  Mesh up, side, down;
+};
+
+const char* const kPieces[5] = {block_stage_8parts::body, block_stage_8parts::corner,
+                                block_stage_8parts::sideX, block_stage_8parts::sideY,
+                                block_stage_8parts::sideZ};
+
+const ThemeMeshes& MeshesOf(int theme) {
+  static std::unique_ptr<ThemeMeshes> cache[point_stage::kTypeCount];
+  if (!cache[theme]) {
+    const terrainPalette& p = terrainPalette::Of(theme);
+    auto m = std::make_unique<ThemeMeshes>();
+    if (p.blockKind == terrainPalette::kind::mesh) {
+      for (int v = 0; v < 3; ++v) {
+        m->cell[v] = terrainMeshes::Cell(static_cast<block_stage_3cube::type>(v), p);
+      }
+    } else {
+      for (int i = 0; i < 8; ++i) {
+        for (int k = 0; k < 5; ++k) {
+          m->octant[i >> 2][(i >> 1) & 1][i & 1][k] =
+              terrainMeshes::Octant(i >> 2, (i >> 1) & 1, i & 1, kPieces[k], p);
+        }
+      }
     }
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->submeshes[0].push_back(base + i);
+    m->up = terrainDecorations::Make(p.up, p);
+    m->side = terrainDecorations::Make(p.side, p);
+    m->down = terrainDecorations::Make(p.down, p);
+    cache[theme] = std::move(m);
   }
-  mesh->RecalculateBounds();
-  return mesh;
+  return *cache[theme];
+}
+
+eng::Material Ground() {
+  eng::Material m;
+  m.shading = eng::Material::Shading::toon;
+  return m;
+}
+
+eng::Material Glow() {
+  eng::Material m;
+  m.shading = eng::Material::Shading::unlit;
+  return m;
+}
+
+eng::Object* Drawn(const std::string& name, eng::Object* parent, Mesh mesh,
+                   const eng::Material& material) {
+  eng::Object* o = eng::Object::Create(name, parent);
+  o->SetTag("StageBlock");
+  o->AddComponent<eng::MeshFilter>(std::move(mesh));
+  o->AddComponent<eng::MeshRenderer>(std::vector<eng::Material>{material});
+  return o;
+}
+
+void AddDecorations(eng::Object* block, const terrainPalette& p, const ThemeMeshes& m) {
+  struct Face {
+    const char* name;
+    eng::Vec3 position, euler;  // turns +Y out of the face
+    const Mesh* mesh;
+  };
+  const Face faces[] = {{"sub_up", {0, 0.5f, 0}, {0, 0, 0}, &m.up},
+                        {"sub_forward", {0, 0, 0.5f}, {90, 0, 0}, &m.side},
+                        {"sub_right", {0.5f, 0, 0}, {0, 0, -90}, &m.side},
+                        {"sub_back", {0, 0, -0.5f}, {-90, 0, 0}, &m.side},
+                        {"sub_left", {-0.5f, 0, 0}, {0, 0, 90}, &m.side},
+                        {"sub_down", {0, -0.5f, 0}, {180, 0, 0}, &m.down}};
+  for (const Face& f : faces) {
+    eng::Object* sub = eng::Object::Create(f.name, block);
+    sub->SetLocalPosition(f.position);
+    sub->SetLocalEulerAngles(f.euler);
+    Drawn("object", sub, *f.mesh, p.glowingDeco ? Glow() : Ground());
+    sub->SetActive(false);
+  }
+}
+
+void CopyColours(block_stage_mesh& b, const terrainPalette& p) {
+  b.gradationColorTop = p.gradationTop;
+  b.gradationColorCenter = p.gradationCenter;
+  b.gradationColorBottom = p.gradationBottom;
+  b.randomColorTopA = p.randomTopA;
+  b.randomColorTopB = p.randomTopB;
+  b.randomColorCenterA = p.randomCenterA;
+  b.randomColorCenterB = p.randomCenterB;
+  b.randomColorBottomA = p.randomBottomA;
+  b.randomColorBottomB = p.randomBottomB;
+  b.randomColorSideA = p.randomSideA;
+  b.randomColorSideB = p.randomSideB;
+  b.bakeShadowColorTop = p.shadowTop;
+  b.bakeShadowColorSide = p.shadowSide;
 }
 
 eng::Object* Build(eng::Object* parent, int theme) {
-  static std::shared_ptr<eng::Mesh> meshes[point_stage::kTypeCount];
-  if (!meshes[theme]) meshes[theme] = Cube(kThemeColor[theme]);
+  const terrainPalette& p = terrainPalette::Of(theme);
+  const ThemeMeshes& m = MeshesOf(theme);
   eng::Object* o =
       eng::Object::Create(std::string("block_stage_") + point_stage::kTypeNames[theme], parent);
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
-  o->AddComponent<block_stage_3cube>();
-  for (const char* variant : {"top", "middle", "bottom"}) {
-    eng::Object* v = eng::Object::Create(variant, o);
-    v->SetTag("StageBlock");
-    v->AddComponent<eng::MeshFilter>(meshes[theme]);
-    v->AddComponent<eng::MeshRenderer>();
+  if (p.blockKind == terrainPalette::kind::mesh) {
+    CopyColours(*o->AddComponent<block_stage_mesh>(), p);
+    const char* const variants[3] = {"top", "middle", "bottom"};
+    for (int v = 0; v < 3; ++v) Drawn(variants[v], o, m.cell[v], Ground());
+  } else {
+    o->AddComponent<block_stage_8parts>();
+    for (int i = 0; i < 8; ++i) {
+      const int x = i >> 2, y = (i >> 1) & 1, z = i & 1;
+      eng::Object* octant = eng::Object::Create(
+          "parts_" + std::to_string(x) + std::to_string(y) + std::to_string(z), o);
+      for (int k = 0; k < 5; ++k) Drawn(kPieces[k], octant, m.octant[x][y][z][k], Ground());
+    }
   }
+  AddDecorations(o, p, m);
   return o;
 }
 
