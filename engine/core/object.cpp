@@ -9,9 +9,10 @@
 namespace eng {
 
 namespace {
+// Never destroyed: objects of a scene torn down at exit still sign off.
 std::unordered_set<const Object*>& LiveObjects() {
-  static std::unordered_set<const Object*> live;
-  return live;
+  static auto* live = new std::unordered_set<const Object*>();
+  return *live;
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 namespace eng {
 
 namespace {
+// Never destroyed: colliders of a scene torn down at exit still unregister.
 std::vector<BoxCollider*>& Registry() {
-  static std::vector<BoxCollider*> all;
-  return all;
+  static auto* all = new std::vector<BoxCollider*>();
+  return *all;
 }
 constexpr float kInside = 1e-5f;  // origin this close inside a face counts as outside
 }  // namespace
