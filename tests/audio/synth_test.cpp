@@ -112,4 +112,29 @@ TEST(SynthesizerTest, NotePitchIsTheOscillatorFrequency) {
   EXPECT_NEAR(440 * 0.9, crossings, 3);
 }
 
+TEST(SynthesizerTest, LoopsFoldWhatRingsPastTheEndOntoTheStart) {
+  // A long release rings on past the last beat; looped, that sound must
+  // continue at the start instead of being cut (a click).
+  NoteScore score;
+  std::string error;
+  ASSERT_TRUE(
+      NoteScore::Parse("instrument s wave=sine attack=0 decay=0 sustain=1 release=0.5\n"
+                       "clip a\ntempo 60\nloop on\n"
+                       "track s: r:1 A4:1",
+                       "a.notes", score, &error))
+      << error;
+  auto clip = Synthesizer::Render(score, score.clips[0]);
+  EXPECT_NEAR(2.0f, clip->length(), 0.01f);
+  auto loudness = [&](size_t from, size_t to) {
+    int peak = 0;
+    for (size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(int{clip->samples[i]}));
+    return peak;
+  };
+  const size_t n = clip->samples.size();
+  const size_t tenth = clip->sampleRate / 10;
+  EXPECT_GT(loudness(0, tenth), 1000);             // the release, wrapped around
+  EXPECT_GT(loudness(n - tenth, n), 1000);         // still sounding at the end
+  EXPECT_LT(loudness(tenth * 7, tenth * 9), 100);  // rung out before the note
+}
+
 }  // namespace

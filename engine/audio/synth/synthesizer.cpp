@@ -69,13 +69,20 @@ std::shared_ptr<AudioClip> Synthesizer::Render(const NoteScore& score, const Syn
   const double length = clip.lengthBeats * secondsPerBeat;
   // Looping clips end on the beat; others keep their release tails.
   const auto total = static_cast<size_t>((clip.loop ? length : length + tail) * kSampleRate) + 1;
-  std::vector<float> mix(total, 0.0f);
+  // What a loop rings on past its end (release tails, echoes) is folded onto
+  // its start below, so the loop joins without a click.
+  double ring = clip.loop ? tail : 0;
+  for (const SynthEffect& e : clip.effects) {
+    if (clip.loop && e.kind == SynthEffect::Kind::echo) ring += e.time * 8;
+  }
+  std::vector<float> mix(total + static_cast<size_t>(ring * kSampleRate), 0.0f);
   uint32_t noise = 0x9E3779B9u;
   for (const SynthNote& n : clip.notes) {
     const SynthInstrument& ins = score.instruments[n.instrument];
     const double start = n.start * secondsPerBeat;
     const double held = n.beats * secondsPerBeat * 0.92;  // a little gap between notes
-    const double end = std::min<double>(start + held + ins.release, total / double(kSampleRate));
+    const double end =
+        std::min<double>(start + held + ins.release, mix.size() / double(kSampleRate));
     const double base = 440.0 * std::pow(2.0, (n.midi - 69) / 12.0);
     double phase = 0;
     for (auto i = static_cast<size_t>(start * kSampleRate);
@@ -92,6 +99,7 @@ std::shared_ptr<AudioClip> Synthesizer::Render(const NoteScore& score, const Syn
     if (e.kind == SynthEffect::Kind::echo) Echo(mix, e);
     if (e.kind == SynthEffect::Kind::lowpass) Lowpass(mix, e);
   }
+  for (size_t i = total; i < mix.size(); ++i) mix[i % total] += mix[i];
   auto out = std::make_shared<AudioClip>();
   out->name = clip.name;
   out->sampleRate = kSampleRate;

@@ -1,0 +1,177 @@
+// The game's music and sound effects: every clip the game plays is made by
+// the note files, renders, is audible without clipping and fits its use.
+// With KOLU_AUDIO_WAV_DIR set, every clip is also written there as a WAV
+// file for listening.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/audio/audioLibrary.h"
+#include "engine/audio/synth/noteScore.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/resources/embedded.h"
+#include "stage/puzzleData.h"
+
+namespace {
+
+using namespace eng;
+
+// Effects by use: the gimmick, character and event templates and the scene
+// flow name their sound objects after these clips.
+const char* const kEffects[] = {
+    // character
+    "step", "fallStep", "climb", "bubble", "bubbleBreak",
+    // gimmicks
+    "buttonDown", "buttonUp", "leverR", "leverL", "handle", "elevator", "belt", "truckRun",
+    "truckBrake", "cannon", "splash", "iceSlip", "boroCrack", "boroBreak", "keyGet", "unlock",
+    "waterUp",
+    // world events
+    "fireFloorUp", "wind", "starFall",
+    // puzzle flow and menus
+    "puzzleClear", "puzzleMiss", "puzzleReset", "puzzleStart", "worldSelect",
+    "selectStageButton", "stageLock", "stageButton_getPiece", "titleStart"};
+
+// Effects that sound on until they are stopped.
+const std::set<std::string> kLoopingEffects = {"sound/SE/truckRun", "sound/SE/waterUp"};
+// Jingles play over the ducked music (6.7 s of silence at a clear).
+const std::set<std::string> kJingles = {"sound/SE/puzzleClear", "sound/SE/puzzleMiss"};
+
+std::set<std::string> MusicNames() {
+  std::set<std::string> names = {"sound/BGM/title"};
+  for (int id = 0; id < puzzleData::kStageCount; ++id) {
+    names.insert("sound/BGM/" + puzzleData::GetPuzzleInfo(id, puzzleData::getBGM));
+  }
+  return names;
+}
+
+// The clip settings as written, for the loop flag.
+std::map<std::string, SynthClip> WrittenClips() {
+  std::map<std::string, SynthClip> out;
+  for (const std::string& path : Embedded::List("audio/")) {
+    if (!path.ends_with(".notes")) continue;
+    const EmbeddedFile* f = Embedded::Find(path);
+    NoteScore score;
+    if (!NoteScore::Parse(std::string_view(f->data, f->size), path, score, nullptr)) continue;
+    for (const SynthClip& c : score.clips) out[c.name] = c;
+  }
+  return out;
+}
+
+struct Level {
+  double peak = 0, rms = 0;  // of full scale
+};
+
+Level Measure(const AudioClip& clip) {
+  Level l;
+  double sum = 0;
+  for (int16_t s : clip.samples) {
+    const double v = s / 32768.0;
+    l.peak = std::max(l.peak, std::abs(v));
+    sum += v * v;
+  }
+  if (!clip.samples.empty()) l.rms = std::sqrt(sum / clip.samples.size());
+  return l;
+}
+
+void WriteWav(const AudioClip& clip, const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const auto bytes = static_cast<uint32_t>(clip.samples.size() * 2);
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(clip.sampleRate);
+  u32(clip.sampleRate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  out.write(reinterpret_cast<const char*>(clip.samples.data()), bytes);
+}
+
+class AudioContentTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { errors = AudioLibrary::LoadContent(); }
+  static inline std::vector<std::string> errors;
+};
+
+TEST_F(AudioContentTest, EveryNoteFileLoads) {
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  if (const char* dir = std::getenv("KOLU_AUDIO_WAV_DIR")) {
+    for (const std::string& name : AudioLibrary::Names()) {
+      std::string file = name;
+      std::replace(file.begin(), file.end(), '/', '_');
+      WriteWav(*AudioLibrary::Get(name), std::string(dir) + "/" + file + ".wav");
+    }
+  }
+}
+
+TEST_F(AudioContentTest, MusicLoopsForEveryWorldAndTheTitle) {
+  const std::set<std::string> music = MusicNames();
+  EXPECT_EQ(puzzleData::kWorldCount + 1u, music.size());
+  const auto written = WrittenClips();
+  for (const std::string& name : music) {
+    SCOPED_TRACE(name);
+    auto clip = AudioLibrary::Get(name);
+    ASSERT_NE(nullptr, clip);
+    ASSERT_TRUE(written.contains(name));
+    EXPECT_TRUE(written.at(name).loop);
+    EXPECT_GE(clip->length(), 20.0f);
+    EXPECT_LE(clip->length(), 60.0f);
+    const Level l = Measure(*clip);
+    EXPECT_GT(l.rms, 0.04);   // audible all along, not a few notes in silence
+    EXPECT_LT(l.peak, 0.85);  // below the mixer's soft clip
+  }
+}
+
+TEST_F(AudioContentTest, EffectsAreShortAudibleAndUnclipped) {
+  const auto written = WrittenClips();
+  for (const char* effect : kEffects) {
+    const std::string name = std::string("sound/SE/") + effect;
+    SCOPED_TRACE(name);
+    auto clip = AudioLibrary::Get(name);
+    ASSERT_NE(nullptr, clip);
+    ASSERT_TRUE(written.contains(name));
+    EXPECT_EQ(kLoopingEffects.contains(name), written.at(name).loop);
+    EXPECT_GE(clip->length(), 0.05f);
+    EXPECT_LE(clip->length(), kJingles.contains(name) ? 6.7f : 1.5f);
+    const Level l = Measure(*clip);
+    EXPECT_GT(l.peak, 0.1);
+    EXPECT_LT(l.peak, 0.85);
+  }
+}
+
+// The puzzle scene's own sound objects ("sound/BGM/x", "sound/SE/x" under the
+// scene manager) each have the clip of that name.
+TEST_F(AudioContentTest, PuzzleSceneSoundsHaveClips) {
+  ASSERT_TRUE(Engine::LoadSceneNow("puzzleScene"));
+  Object* manager = Scene::Find("sceneManager");
+  ASSERT_NE(nullptr, manager);
+  Object* sound = manager->FindChild("sound");
+  ASSERT_NE(nullptr, sound);
+  int count = 0;
+  for (const char* folder : {"BGM", "SE"}) {
+    Object* parent = sound->FindChild(folder);
+    ASSERT_NE(nullptr, parent) << folder;
+    for (Object* child : parent->children()) {
+      EXPECT_NE(nullptr, AudioLibrary::Get("sound/" + std::string(folder) + "/" + child->name()))
+          << child->name();
+      ++count;
+    }
+  }
+  EXPECT_GE(count, puzzleData::kWorldCount + 2);
+  Engine::Reset();
+}
+
+}  // namespace
