@@ -92,8 +92,12 @@ TEST_P(TerrainPicture, GardenShowsTheThemeColour) {
   auto* cam = camera->AddComponent<eng::Camera>();
   cam->fieldOfView = 34;
   cam->targetTexture = target;
-  const eng::Color sky = palette.gradationTop;
-  cam->clearColor = {0.55f + sky.r * 0.4f, 0.6f + sky.g * 0.35f, 0.68f + sky.b * 0.3f};
+  // A pale sky of the theme's colour; a night sky for dark themes.
+  const eng::Color top = palette.gradationTop;
+  const bool night = top.r + top.g + top.b < 1.5f;
+  cam->clearColor =
+      night ? eng::Color(0.05f, 0.05f, 0.12f)
+            : eng::Color(0.55f + top.r * 0.4f, 0.6f + top.g * 0.35f, 0.68f + top.b * 0.3f);
   eng::Object::Create("Directional Light")
       ->AddComponent<eng::Light>()
       ->object()

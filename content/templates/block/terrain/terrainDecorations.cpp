@@ -163,6 +163,8 @@ std::shared_ptr<Mesh> terrainDecorations::Make(D kind, const terrainPalette& p) 
           At({0.26f, 0.07f, -0.1f}));
       break;
   }
+  // Built at a modest size; shown a little larger so they read from the camera.
+  for (Vec3& v : mesh->positions) v *= 1.5f;
   mesh->RecalculateBounds();
   return mesh;
 }

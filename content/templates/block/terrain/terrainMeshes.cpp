@@ -93,7 +93,7 @@ std::shared_ptr<eng::Mesh> terrainMeshes::Octant(int x, int y, int z, const char
     faces[a][side[a] > 0 ? 1 : 0] = true;
   }
   const Pattern pattern = [&](const eng::Vec3& p) {
-    if (p.y > 0.25f) return Shade(palette.grass, (x + z) % 2 ? 1.0f : 0.95f);
+    if (p.y > 0.25f) return palette.grass;
     return Earth(y ? palette.earth : palette.earthDeep, p.y);
   };
   auto mesh = GridBox(lines, faces, pattern);

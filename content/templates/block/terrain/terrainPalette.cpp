@@ -42,7 +42,7 @@ const terrainPalette kThemes[point_stage::kTypeCount] = {
     Theme(K::mesh, {0.96f, 0.78f, 0.96f}, {0.80f, 0.64f, 0.94f}, {0.64f, 0.52f, 0.88f},
           {1.00f, 0.70f, 0.86f, 0.7f}, {0.66f, 0.70f, 1.00f, 0.7f}, {0.95f, 0.75f, 0.95f, 0.5f},
           {0.70f, 0.66f, 0.95f, 0.5f}, {0.46f, 0.32f, 0.66f}, {0.30f, 0.18f, 0.42f},
-          {0.62f, 0.44f, 0.70f}, {0.46f, 0.32f, 0.58f}, D::crystals, D::crystals, D::stalactite,
+          {0.52f, 0.34f, 0.58f}, {0.38f, 0.24f, 0.48f}, D::crystals, D::crystals, D::stalactite,
           {1.00f, 0.56f, 0.84f}, {0.70f, 0.90f, 1.00f}),
     // greenForest: soft grass over brown earth, flowers and pebbles.
     Theme(K::mesh, {0.74f, 0.90f, 0.42f}, {0.52f, 0.80f, 0.34f}, {0.36f, 0.66f, 0.30f},
@@ -60,7 +60,7 @@ const terrainPalette kThemes[point_stage::kTypeCount] = {
     Theme(K::mesh, {1.00f, 0.82f, 0.46f}, {0.98f, 0.68f, 0.34f}, {0.90f, 0.52f, 0.28f},
           {1.00f, 0.86f, 0.40f, 0.7f}, {0.92f, 0.42f, 0.26f, 0.7f}, {0.95f, 0.70f, 0.50f, 0.5f},
           {0.80f, 0.50f, 0.40f, 0.5f}, {0.64f, 0.34f, 0.22f}, {0.42f, 0.20f, 0.16f},
-          {0.76f, 0.46f, 0.32f}, {0.58f, 0.34f, 0.26f}, D::mushrooms, D::pebbles, D::stalactite,
+          {0.60f, 0.32f, 0.26f}, {0.44f, 0.24f, 0.22f}, D::mushrooms, D::pebbles, D::stalactite,
           {0.92f, 0.24f, 0.20f}, {1.00f, 0.96f, 0.88f}),
     // indigoJungle: deep green canopy on indigo rock, ferns.
     Theme(K::mesh, {0.44f, 0.78f, 0.52f}, {0.30f, 0.64f, 0.50f}, {0.20f, 0.52f, 0.48f},
@@ -75,10 +75,10 @@ const terrainPalette kThemes[point_stage::kTypeCount] = {
           {0.40f, 0.56f, 0.82f}, {0.28f, 0.42f, 0.70f}, D::shells, D::pebbles, D::stalactite,
           {1.00f, 0.52f, 0.40f}, {1.00f, 0.96f, 0.90f}),
     // bronzeMine: ochre rock faces on bronze strata, amber crystals.
-    Theme(K::octant, {0.86f, 0.70f, 0.44f}, {0.80f, 0.62f, 0.40f}, {0.72f, 0.54f, 0.36f},
+    Theme(K::octant, {0.92f, 0.78f, 0.50f}, {0.90f, 0.74f, 0.46f}, {0.80f, 0.64f, 0.40f},
           {0.90f, 0.76f, 0.46f, 0.6f}, {0.70f, 0.50f, 0.32f, 0.6f}, {0.80f, 0.60f, 0.40f, 0.5f},
           {0.60f, 0.44f, 0.30f, 0.5f}, {0.46f, 0.32f, 0.22f}, {0.28f, 0.18f, 0.12f},
-          {0.62f, 0.44f, 0.28f}, {0.46f, 0.32f, 0.22f}, D::crystals, D::crystals, D::stalactite,
+          {0.58f, 0.38f, 0.24f}, {0.40f, 0.26f, 0.18f}, D::crystals, D::crystals, D::stalactite,
           {1.00f, 0.70f, 0.24f}, {0.36f, 0.86f, 0.84f}),
     // blackGalaxy: dusky violet plates on night-black rock, glowing stars.
     Theme(K::octant, {0.36f, 0.30f, 0.56f}, {0.28f, 0.24f, 0.46f}, {0.22f, 0.20f, 0.40f},
