@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/inputField.h"
 #include "engine/ui/keyBinding.h"
 #include "engine/ui/pointerHandler.h"
 #include "engine/ui/rectTransform.h"
@@ -46,6 +47,8 @@ void PointerDown(const InputEvent& e) {
     p.drag = EventSystem::HandlerOf(hit->object(), PointerHandler::drag);
   }
   S().pointers[e.pointer] = p;
+  // A press anywhere but on the focused text field takes its focus away.
+  if (InputField* f = InputField::Focused(); f && p.click != f) InputField::ClearFocus();
   if (p.press) p.press->OnPointerDown(MakeEvent(e.pointer, e.position, p));
 }
 
@@ -90,6 +93,8 @@ bool Reachable(KeyBinding* b) {
 
 void KeyDown(const InputEvent& e) {
   if (S().keys.count(e.key)) return;  // held: no repeats
+  // Text keys go to the focused field, not to the buttons bound to them.
+  if (InputField* f = InputField::Focused(); f && f->TypeKey(e.key)) return;
   KeyBinding* chosen = nullptr;
   for (Canvas* c : Canvas::Sorted(Engine::scene())) {
     for (KeyBinding* b : c->object()->GetComponentsInChildren<KeyBinding>()) {
@@ -173,6 +178,7 @@ void EventSystem::Forget(const PointerHandler* h) {
 }
 
 void EventSystem::Reset() {
+  InputField::ClearFocus();
   S().pointers.clear();
   S().keys.clear();
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/coreManager.h"
 #include "core/gameSettings.h"
 #include "core/saveData.h"
 #include "engine/core/log.h"
@@ -106,14 +105,6 @@ RankingManager::RankingList RankingManager::ParseResponse(const std::optional<en
   }
   if (list.empty()) return std::nullopt;
   return list;
-}
-
-bool RankingManager::SendClear(int stageID, int step, bool isPerfect, const std::string& playCode) {
-  if (coreManager::isDebug() || coreManager::isPlayHighScoreReplay() || isSentClear) return false;
-  isSentClear = true;
-  SendScoreAsync(std::string(isPerfect ? "Perfect" : "Clear") + ":" + playCode,
-                 static_cast<float>(step), nullptr, stageID);
-  return true;
 }
 
 bool RankingManager::CountDailyLogin() {

@@ -40,9 +40,6 @@ class RankingManager : public eng::Component {
   // The ranking's player id, created and saved on first use.
   static std::string GetPlayerID();
 
-  // The clear of a puzzle attempt: sent unless in debug mode or a high-score
-  // replay, and only for the first clear in this scene. True when sent.
-  bool SendClear(int stageID, int step, bool isPerfect, const std::string& playCode);
   // The title's daily login: stores today's date and, when it differs from the
   // stored one, raises the login-day count and sends it. True on a new day.
   // Needs saveData's point totals loaded.
@@ -58,6 +55,5 @@ class RankingManager : public eng::Component {
                    const GSSDataObject& data, HandleResponse handleResponse);
 
   std::unique_ptr<GSSDataHandler> _dataHandler;
-  bool isSentClear = false;
   static inline RankingManager* instance_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // The online ranking: scores and rankings through kolu-rankd, the wire form,
-// answer handling, setting errors, and the two senders of the game.
+// answer handling, setting errors, and the daily-login sender (the clear is
+// sent by the puzzle controller, tested with it and end to end).
 #include <gtest/gtest.h>
 
 #include "engine/core/routine.h"
@@ -172,41 +173,6 @@ TEST_F(RankingTest, MissingOrOutOfRangeSettingsSendNothing) {
     EXPECT_EQ(CountLogged(c.logged), 2) << c.index;
   }
   EXPECT_TRUE(app.requests().empty());
-}
-
-TEST_F(RankingTest, TheClearIsSentOncePerSceneAndNeverInDebugOrReplay) {
-  FakeWebApp app({{"/", {200, "[]"}}});
-  struct Case {
-    bool debug, replay, sent;
-  } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
-  size_t expected = 0;
-  for (const Case& c : cases) {
-    eng::Engine::Reset();
-    coreManager::SetIsDebug(c.debug);
-    coreManager::SetIsPlayHighScoreReplay(c.replay);
-    RankingManager* m = Manager(app.url("/"));
-    EXPECT_EQ(m->SendClear(12, 15, true, "f,b,r,"), c.sent);
-    expected += c.sent;
-    // The end of a replay in the same scene sends nothing more.
-    EXPECT_FALSE(m->SendClear(12, 14, false, "f,"));
-    ASSERT_TRUE(RunUntil([] { return eng::Http::Pending() == 0; }));
-    EXPECT_EQ(app.requests().size(), expected);
-  }
-  auto r = app.requests();
-  ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(r[0].fields["sheet"], "s12");
-  EXPECT_NE(r[0].fields["data"].find("\"name\":\"Perfect:f,b,r,\",\"score\":15,"),
-            std::string::npos);
-
-  // A new puzzle scene sends again; a plain clear is named "Clear".
-  coreManager::ResetForTests();
-  eng::Engine::Reset();
-  RankingManager* m = Manager(app.url("/"));
-  EXPECT_TRUE(m->SendClear(12, 20, false, "f,"));
-  ASSERT_TRUE(RunUntil([] { return eng::Http::Pending() == 0; }));
-  ASSERT_EQ(app.requests().size(), 2u);
-  EXPECT_NE(app.requests()[1].fields["data"].find("\"name\":\"Clear:f,\",\"score\":20,"),
-            std::string::npos);
 }
 
 TEST_F(RankingTest, TheDailyLoginIsSentOncePerDay) {
