@@ -1,6 +1,7 @@
 // The controller in a real puzzle scene: turn timing, waits, circuits, water,
 // steps against the target, play-code recording, reset and miss.
 #include "core/audioSourceSeam.h"
+#include "core/sceneManager.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "puzzle/animatorSeam.h"
@@ -10,6 +11,7 @@
 #include "puzzleTestSupport.h"
 #include "stage/blockManager.h"
 #include "ui/puzzle/moveButton.h"
+#include "ui/puzzle/puzzleCamera.h"
 
 namespace testing_puzzle {
 namespace {
@@ -211,6 +213,31 @@ TEST_F(ControllerTest, MissShowsTheBannerThenResetsWithThePlayCodeCleared) {
   EXPECT_EQ(pm->playCode, "");
   EXPECT_EQ(CharaPos(0), eng::Vec3(0, 1, 0));
   ASSERT_TRUE(player.RunUntil([&] { return pm->playCondition == PM::canAction; }, 60));
+}
+
+TEST_F(ControllerTest, ExitSavesTheCountersOnceAndLeavesForTheStageSelect) {
+  ASSERT_TRUE(Open("ctl_corridor"));
+  Input("mf,mf");
+  const int moves = coreManager::recordCounts[coreManager::moveCount_kolu];
+  ASSERT_EQ(moves, 2);
+  pm->Exit();
+  EXPECT_EQ(eng::Prefs::GetInt("saveData_recordCount_0"), moves);
+  EXPECT_TRUE(eng::Prefs::HasKey("saveData_recordCount_25"));
+  EXPECT_EQ(pm->cameraManager->cameraMode, puzzleCamera::exitStage);
+  auto* scenes = eng::Scene::Find("sceneManager")->GetComponent<sceneManager>();
+  EXPECT_EQ(scenes->lastJumpScene, sceneManager::SCENE_NAME_CODE_stageSelectScene);
+  coreManager::recordCounts[coreManager::moveCount_kolu] = 99;
+  pm->Exit();  // a second press is absorbed
+  EXPECT_EQ(eng::Prefs::GetInt("saveData_recordCount_0"), moves);
+}
+
+TEST_F(ControllerTest, NextStageButtonMovesOnOnce) {
+  ASSERT_TRUE(Open("ctl_corridor"));
+  pm->PushNextStagebutton();
+  pm->PushNextStagebutton();
+  EXPECT_EQ(coreManager::stageID(), 1);
+  auto* scenes = eng::Scene::Find("sceneManager")->GetComponent<sceneManager>();
+  EXPECT_EQ(scenes->lastJumpScene, sceneManager::SCENE_NAME_CODE_puzzleScene);
 }
 
 TEST_F(ControllerTest, SameInputAndSeedGiveTheSameTurnHashes) {
