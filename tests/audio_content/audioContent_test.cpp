@@ -35,8 +35,8 @@ const char* const kEffects[] = {
     // world events
     "fireFloorUp", "wind", "starFall",
     // puzzle flow and menus
-    "puzzleClear", "puzzleMiss", "puzzleReset", "puzzleStart", "worldSelect",
-    "selectStageButton", "stageLock", "stageButton_getPiece", "titleStart"};
+    "puzzleClear", "puzzleMiss", "puzzleReset", "puzzleStart", "worldSelect", "selectStageButton",
+    "stageLock", "stageButton_getPiece", "titleStart"};
 
 // Effects that sound on until they are stopped.
 const std::set<std::string> kLoopingEffects = {"sound/SE/truckRun", "sound/SE/waterUp"};
