@@ -1,7 +1,9 @@
 #include "puzzle/puzzleHeadlessPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "blocks/gimmick/blockBase.h"
 #include "core/coreManager.h"
@@ -10,6 +12,7 @@
 #include "core/sceneManager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/net/http.h"
 #include "engine/platform/headless.h"
 #include "puzzle/animatorSeam.h"
 #include "puzzle/clearBlockBase.h"
@@ -328,10 +331,7 @@ void puzzleHeadlessPlayer::PlayInput(const std::vector<std::string>& actions) {
         return manager_->playCondition == PM::clear || quiet > kQuietFrames;
       },
       kActionPatienceFrames);
-  if (manager_->playCondition == PM::clear) {
-    framesAtEnd_ = frames_;
-    RunFrames(kAfterClearFrames);
-  }
+  if (manager_->playCondition == PM::clear) FinishAfterClear();
 }
 
 void puzzleHeadlessPlayer::PlayAutoplay() {
@@ -347,9 +347,19 @@ void puzzleHeadlessPlayer::PlayAutoplay() {
                (gageAnimator && gageAnimator->currentState == "close");
       },
       kMaxFrames);
-  if (manager_->playCondition == PM::clear) {
-    framesAtEnd_ = frames_;
-    RunFrames(kAfterClearFrames);
+  if (manager_->playCondition == PM::clear) FinishAfterClear();
+}
+
+void puzzleHeadlessPlayer::FinishAfterClear() {
+  framesAtEnd_ = frames_;
+  RunFrames(kAfterClearFrames);
+  // Headless frames take microseconds: keep stepping in real time until the
+  // ranking post has its answer (a transfer ends itself at its timeout).
+  const auto end = std::chrono::steady_clock::now() +
+                   std::chrono::duration<double>(eng::Http::kDefaultTimeoutSeconds);
+  while (eng::Http::Pending() > 0 && std::chrono::steady_clock::now() < end) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

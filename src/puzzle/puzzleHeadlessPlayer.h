@@ -100,6 +100,8 @@ class puzzleHeadlessPlayer {
   // One press of `action`; true when the game took it.
   bool Press(const std::string& action);
   bool GoalReached() const;
+  // The frames after the clear, then real time until web requests are answered.
+  void FinishAfterClear();
   // Input would not be refused for waiting or for something moving.
   bool Idle() const;
   // Idle, and every character stands where its last move was going.
