@@ -2,7 +2,7 @@
 
 void decoStage::Open(const std::string& name, uint64_t seed) {
   puzzleHeadlessPlayer::Options options;
-  options.layoutFile = std::string(KOLU_FIXTURES_DIR) + "/" + name + ".stage";
+  options.layoutFile = std::string(KOLU_SOURCE_DIR) + "/tests/fixtures/" + name + ".stage";
   options.seed = seed;
   std::string error;
   ASSERT_TRUE(player.Open(options, &error)) << error;

@@ -57,11 +57,11 @@ MeshPtr PieceMesh(const Look& look, int piece) {
                            c.trunkDark, c.trunk);
           }
         }
-        if (piece == 2) LeafBall(*m, c, 0.5f, 1.5f, 11);
+        if (piece == 2) LeafBall(*m, c, 0.5f, 1.1f, 11);
         break;
       case Kind::leafBall:
         decoStyle::Add(*m, *Primitives::Cylinder(0.1f, 1.0f, 6), {{0, 0, 0}}, c.trunkDark, c.trunk);
-        if (piece == 2) LeafBall(*m, c, 0.45f, 1.7f, 21);
+        if (piece == 2) LeafBall(*m, c, 0.45f, 1.25f, 21);
         if (piece == 1) LeafBall(*m, c, 0.1f, 0.7f, 23);
         break;
       case Kind::ivyPillar: {
