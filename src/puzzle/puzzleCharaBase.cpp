@@ -160,16 +160,7 @@ bool puzzleCharaBase::CheckHighFall(Vec3 fallPosition) {
 }
 
 void puzzleCharaBase::GetOnBlockName() {
-  onBlockName = "null";
-  onBlockObject = nullptr;
-  if (!eng::Physics::Raycast(object()->position(), kDown, 1.0f, hit)) return;
-  if (auto* block = hit.object->GetComponent<blockBase>()) {
-    onBlockName = block->blockName;
-    onBlockObject = hit.object;
-  } else if (hit.object->GetComponent<puzzleCharaBase>()) {
-    onBlockName = "chara";
-    onBlockObject = hit.object;
-  }
+  blockBase::ReadBlockBelow(object()->position(), hit, onBlockName, onBlockObject);
 }
 
 // ---- Travel, falling, turning -----------------------------------------------

@@ -5,6 +5,7 @@
 #include "core/audioSourceSeam.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "stage/pointBase.h"
@@ -131,5 +132,19 @@ eng::Routine blockBase::CT_CheckNearChara() {
   while (true) {
     CheckNearChara(origin, distance);
     co_await eng::NextFrame();
+  }
+}
+
+void blockBase::ReadBlockBelow(const eng::Vec3& position, eng::RaycastHit& hit,
+                               std::string& onBlockName, eng::Object*& onBlockObject) {
+  onBlockName = "null";
+  onBlockObject = nullptr;
+  if (!eng::Physics::Raycast(position, {0, -1, 0}, 1.0f, hit)) return;
+  if (auto* block = hit.object->GetComponent<blockBase>()) {
+    onBlockName = block->blockName;
+    onBlockObject = hit.object;
+  } else if (hit.object->GetComponent<puzzleCharaBase>()) {
+    onBlockName = "chara";
+    onBlockObject = hit.object;
   }
 }

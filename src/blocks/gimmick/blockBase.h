@@ -11,8 +11,17 @@
 class puzzleCharaManager;
 class pointBase;
 
+namespace eng {
+class Object;
+struct RaycastHit;
+}  // namespace eng
+
 class blockBase : public eng::Component {
  public:
+  // What stands directly below `position` (a ray of 1 down): a block's kind name
+  // and object, "chara" and the character, or "null" and none.
+  static void ReadBlockBelow(const eng::Vec3& position, eng::RaycastHit& hit,
+                             std::string& onBlockName, eng::Object*& onBlockObject);
   ::puzzleCharaManager* puzzleCharaManager = nullptr;
   ::puzzleManager* puzzleManager = nullptr;
   pointBase* pointOwner = nullptr;

@@ -102,16 +102,7 @@ void block_ball::Arrive() {
 }
 
 void block_ball::GetOnBlockName() {
-  onBlockName = "null";
-  onBlockObject = nullptr;
-  if (!eng::Physics::Raycast(object()->position(), kDown, 1.0f, hit)) return;
-  if (auto* block = hit.object->GetComponent<blockBase>()) {
-    onBlockName = block->blockName;
-    onBlockObject = hit.object;
-  } else if (hit.object->GetComponent<puzzleCharaBase>()) {
-    onBlockName = "chara";
-    onBlockObject = hit.object;
-  }
+  blockBase::ReadBlockBelow(object()->position(), hit, onBlockName, onBlockObject);
 }
 
 void block_ball::ApplyRestingRules() {
