@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "../support/toolRun.h"
 #include "core/coreManager.h"
 #include "core/gameSettings.h"
 #include "engine/core/scene.h"
@@ -91,22 +92,8 @@ class RankdProcess {
   pid_t pid_ = -1;
 };
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
 ToolRun Play(const std::string& args) {
-  ToolRun r;
-  const std::string command = std::string(KOLU_STAGE_TOOL) + " play " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer;
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return RunTool(std::string(KOLU_STAGE_TOOL) + " play " + args);
 }
 
 // The fixture has no catalogue id: it plays as stage 0, so its ranking is the first.

@@ -11,26 +11,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "../support/toolRun.h"
 #include "engine/prefs/sqlite_prefs.h"
 
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
-
 ToolRun Tool(const std::string& args) {
-  ToolRun r;
-  const std::string command = std::string(KOLU_STAGE_TOOL) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer;
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return RunTool(std::string(KOLU_STAGE_TOOL) + " " + args);
 }
 
 class EndToEndTest : public ::testing::Test {
