@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "core/audioSourceSeam.h"
 #include "core/sceneManager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -13,20 +12,21 @@
 #include "engine/resources/resources.h"
 #include "events/puzzleEventManager.h"
 #include "online/RankingManager.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/clearManager.h"
 #include "puzzle/eventTurn.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
 #include "puzzle/replayGage.h"
 #include "puzzle/stepCountManager.h"
-#include "puzzle/textSeam.h"
+#include "puzzleSceneHud.h"
+#include "puzzleSceneMenus.h"
+#include "sceneBuild.h"
+#include "sceneManagerObject.h"
 #include "stage/MeshCombiner.h"
 #include "stage/blockManager.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
 #include "ui/puzzle/actionButtonManager.h"
-#include "ui/puzzle/imageSeam.h"
 #include "ui/puzzle/moveButton.h"
 #include "ui/puzzle/puzzleBackGround.h"
 #include "ui/puzzle/puzzleCamera.h"
@@ -36,45 +36,9 @@
 namespace {
 
 using eng::Object;
-
-Object* Child(Object* parent, const std::string& name, bool active = true) {
-  Object* o = Object::Create(name, parent);
-  o->SetActive(active);
-  return o;
-}
-
-animatorSeam* Animator(Object* o, std::initializer_list<std::string> states) {
-  auto* a = o->AddComponent<animatorSeam>();
-  a->states = states;
-  return a;
-}
-
-textSeam* Text(Object* parent, const std::string& name) {
-  return Child(parent, name)->AddComponent<textSeam>();
-}
-
-void BuildSceneManager() {
-  Object* o = Object::Create("sceneManager");
-  o->AddComponent<sceneManager>();
-  Object* sound = Child(o, "sound");
-  Object* bgm = Child(sound, "BGM");
-  std::set<std::string> music;
-  for (int id = 0; id < puzzleData::kStageCount; ++id) {
-    music.insert(puzzleData::GetPuzzleInfo(id, puzzleData::getBGM));
-  }
-  for (const std::string& name : music) Child(bgm, name)->AddComponent<audioSourceSeam>();
-  Object* se = Child(sound, "SE");
-  for (const char* name : {"puzzleClear", "waterUp"}) {
-    Child(se, name)->AddComponent<audioSourceSeam>();
-  }
-  Object* covers = Child(o, "coverSET");
-  for (const char* name : {"gear", "fadeAdditive", "fadeBlack", "stageID"}) {
-    Animator(Child(covers, name), {"close"});
-  }
-  Object* gearObject =
-      Child(Child(Child(covers->FindChild("stageID"), "object"), "backGear"), "gearObject");
-  Text(gearObject, "Text");
-}
+using sceneBuild::Animator;
+using sceneBuild::Child;
+using sceneBuild::Text;
 
 puzzleCamera* BuildCamera() {
   Object* root = Object::Create("puzzleCameraManager");
@@ -92,46 +56,6 @@ puzzleCamera* BuildCamera() {
   lens->SetTag("MainCamera");
   lens->AddComponent<eng::Camera>();
   return camera;
-}
-
-stepCountManager* BuildStepCount(Object* canvas) {
-  Object* o = Child(canvas, "stepCount");
-  auto* counter = o->AddComponent<stepCountManager>();
-  Object* numSet = Child(o, "numSet");
-  for (int i = 0; i < stepCountManager::kDigits; ++i) {
-    Object* digit = Child(numSet, "textObject_" + std::to_string(i));
-    Animator(digit, {"stepCountTextObject_open"});
-    Text(digit, "Text");
-  }
-  Object* target = Child(o, "targetStep");
-  counter->targetStepAniCon = Animator(target, {"stay", "alert", "miss"});
-  counter->targetStepText = Text(target, "Text");
-  counter->perfectEffectObjects.push_back(Child(o, "perfectEffect", false));
-  return counter;
-}
-
-replayGage* BuildReplayGage(Object* canvas) {
-  Object* o = Child(canvas, "replayGage");
-  auto* gage = o->AddComponent<replayGage>();
-  gage->gageAniCon = Animator(o, {"open", "close"});
-  gage->gage = Child(o, "gage")->AddComponent<imageSeam>();
-  for (int i = 0; i < 3; ++i) {
-    Object* button = Child(o, "speedButton_" + std::to_string(i));
-    Child(Child(button, "object"), "isActive", false);
-    gage->replaySpeedChangeButtons.push_back(button);
-  }
-  return gage;
-}
-
-eventTurn* BuildEventTurn(Object* canvas) {
-  // Shown only by a stage with a world event.
-  Object* o = Child(canvas, "eventTurn", false);
-  Animator(o, {"next", "reset"});
-  auto* turn = o->AddComponent<eventTurn>();
-  turn->gageImage = Child(o, "gage")->AddComponent<imageSeam>();
-  turn->rotateVecObject = Child(o, "rotateVec");
-  turn->turnText = Text(o, "turnText");
-  return turn;
 }
 
 moveButton* BuildMovePad(Object* canvas, puzzleCamera* camera) {
@@ -154,40 +78,12 @@ moveButton* BuildMovePad(Object* canvas, puzzleCamera* camera) {
   return pad_;
 }
 
-stageClearMenu* BuildClearMenu(Object* canvas) {
-  Object* o = Child(canvas, "stageClearMenu");
-  auto* menu = o->AddComponent<stageClearMenu>();
-  menu->button_replay = Animator(Child(o, "button_replay"), {"open", "close"});
-  menu->button_nextStage = Animator(Child(o, "button_nextStage"), {"open", "close"});
-  menu->button_back = Animator(Child(o, "button_back"), {"open", "close"});
-  return menu;
-}
-
-tutorialPopUp* BuildTutorials(Object* canvas) {
-  Object* list = Child(canvas, "tutorialPopUp");
-  auto* popUp = list->AddComponent<tutorialPopUp>();
-  popUp->tutorialPopUpAniCon = Animator(list, {"open", "close"});
-  Object* item = Child(canvas, "tutorialItemPopUp");
-  popUp->tutorialItemPopUpAniCon = Animator(item, {"open", "close"});
-  Object* items = Child(Child(item, "window"), "tutorialItems");
-  for (int id = 0; id <= 15; ++id) Child(items, "tutorial_" + std::to_string(id), false);
-  for (int id = 100; id <= 106; ++id) Child(items, "tutorial_" + std::to_string(id), false);
-  return popUp;
-}
-
-puzzleBackGround* BuildBackGround() {
-  Object* o = Object::Create("puzzleBackGround");
-  auto* bg = o->AddComponent<puzzleBackGround>();
-  Child(o, "default", false);
-  for (int world = 0; world < puzzleData::kWorldCount; ++world) {
-    Object* set = Child(o, "world" + std::to_string(world), false);
-    if (world == 2) Child(set, "rain");
-  }
-  return bg;
-}
-
 void BuildPuzzleScene() {
-  BuildSceneManager();
+  std::set<std::string> music;
+  for (int id = 0; id < puzzleData::kStageCount; ++id) {
+    music.insert(puzzleData::GetPuzzleInfo(id, puzzleData::getBGM));
+  }
+  BuildSceneManagerObject({music.begin(), music.end()}, {"puzzleClear", "waterUp"});
   Object* sun = Object::Create("directionalLight");
   sun->SetEulerAngles({50, -30, 0});
   sun->AddComponent<eng::Light>();
