@@ -10,24 +10,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/inputField.h"
 #include "engine/ui/rectTransform.h"
-#include "engine/ui/sprites.h"
 #include "engine/ui/text.h"
+#include "templates/ui/uiKit.h"
 
 namespace testScreen {
 
 namespace {
 using namespace eng;
 
-const Color kInk(0.22f, 0.2f, 0.28f);
-
 Object* Panel(const std::string& name, Object* parent, Vec2 position, Vec2 size, Color color) {
-  Object* o = Object::Create(name, parent);
-  RectTransform::Of(o)->Place({0.5f, 1}, size, position);
-  auto* img = o->AddComponent<Image>();
-  img->sprite = Sprites::Get("ui/roundRect");
-  img->type = Image::Type::sliced;
-  img->color = color;
-  return o;
+  return uiKit::Panel(name, parent, {0.5f, 1}, size, position, color)->object();
 }
 
 Text* Inner(Object* parent, float fontSize) {
@@ -35,7 +27,7 @@ Text* Inner(Object* parent, float fontSize) {
   RectTransform::Of(o)->Stretch({12, 4}, {12, 4});
   auto* t = o->AddComponent<eng::Text>();
   t->fontSize = fontSize;
-  t->color = kInk;
+  t->color = uiKit::kInk;
   t->alignment = TextAnchor::middleCenter;
   t->wrap = false;
   return t;
@@ -55,14 +47,7 @@ Object* Canvas(const std::string& title) {
 
 Text* Label(const std::string& name, Object* parent, const std::string& text, Vec2 position,
             Vec2 size, float fontSize) {
-  Object* o = Object::Create(name, parent);
-  RectTransform::Of(o)->Place({0.5f, 1}, size, position);
-  auto* t = o->AddComponent<eng::Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->color = kInk;
-  t->alignment = TextAnchor::middleCenter;
-  return t;
+  return uiKit::Label(name, parent, text, {0.5f, 1}, size, position, fontSize);
 }
 
 eng::Button* Button(const std::string& name, Object* parent, const std::string& label,
