@@ -1,18 +1,24 @@
 // kolu: the game program.
 //   kolu [--demo | --stage ID] [--data-dir DIR] [--lang ja|en|zh] [--window WxH]
-//        [--screenshot FILE --frames N] [--no-sound]
+//        [--screenshot FILE --frames N] [--no-sound] [--input-script FILE] [--headless]
+// Without --demo or --stage the game starts at the root scene, which opens the title.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/coreManager.h"
+#include "core/inputScript.h"
 #include "core/saveData.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/platform/app.h"
+#include "engine/platform/url.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "engine/ui/eventSystem.h"
 #include "stage/puzzleData.h"
 #include "stage/stageFile.h"
 
@@ -23,7 +29,8 @@ int Usage(const std::string& problem) {
       stderr,
       "kolu: %s\n"
       "usage: kolu [--demo | --stage ID] [--data-dir DIR] [--lang ja|en|zh] [--window WxH]\n"
-      "            [--screenshot FILE --frames N] [--no-sound]\n",
+      "            [--screenshot FILE --frames N] [--no-sound] [--input-script FILE]\n"
+      "            [--headless]\n",
       problem.c_str());
   return 2;
 }
@@ -68,6 +75,40 @@ void OpenDataDir(const std::filesystem::path& dir) {
   }
 }
 
+// No window, no sound, no drawing: fixed-time frames, `frames` of them, or
+// until the script has run plus one second. Links are recorded, not opened.
+int RunHeadless(const std::string& startScene, int frames, const inputScript* script) {
+  eng::Url::SetHeadless(true);
+  if (!eng::Engine::LoadSceneNow(startScene)) return 1;
+  if (frames <= 0) {
+    const double seconds = script ? script->endTime() + 1 : 0;
+    frames = 1 + static_cast<int>(seconds / eng::Time::FixedFrameTime());
+  }
+  int frame = 0;
+  for (; frame < frames && !(script && script->failed()); ++frame) {
+    eng::EventSystem::Dispatch();
+    eng::Engine::StepFixed();
+  }
+  eng::Log::Info("kolu: headless run ended in scene \"" + eng::Engine::scene().name() +
+                 "\" after " + std::to_string(frame) + " frames");
+  eng::Engine::Reset();
+  return 0;
+}
+
+// A fixed-length run (screenshot or headless) must have played the whole script.
+int ScriptResult(const inputScript& script, bool fixedRun) {
+  if (script.failed()) {
+    eng::Log::Error("input script: " + script.failure());
+    return 1;
+  }
+  if (fixedRun && !script.finished()) {
+    eng::Log::Error("input script: the run ended before the script did (last step at " +
+                    std::to_string(script.endTime()) + " s); give more --frames");
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +116,9 @@ int main(int argc, char** argv) {
   options.startScene = "rootScene";
   std::filesystem::path dataDir = DefaultDataDir();
   int language = -1;
+  std::optional<inputScript> script;
+  bool headless = false;
+  bool framesGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -97,6 +141,12 @@ int main(int argc, char** argv) {
                  : lang == "zh" ? coreManager::chinese
                                 : -1;
       if (language < 0) return Usage("--lang wants ja, en or zh");
+    } else if (arg == "--input-script" && hasValue) {
+      std::string error;
+      script = inputScript::Load(argv[++i], &error);
+      if (!script) return Usage("--input-script: " + error);
+    } else if (arg == "--headless") {
+      headless = true;
     } else if (arg == "--no-sound") {
       options.sound = false;
     } else if (arg == "--window" && hasValue) {
@@ -109,6 +159,7 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       options.frames = static_cast<int>(std::strtol(argv[++i], &end, 10));
       if (*end || options.frames < 1) return Usage("--frames wants a positive number");
+      framesGiven = true;
     } else {
       return Usage("unknown or incomplete argument \"" + std::string(arg) + "\"");
     }
@@ -121,10 +172,16 @@ int main(int argc, char** argv) {
     saveData::Save_OptionCondition();
   }
   stageFile::RegisterEmbeddedStages();
-  if (!eng::Engine::HasScene(options.startScene)) {
-    // The title flow is not in this build yet: open the first stage instead.
-    eng::Log::Info("no \"" + options.startScene + "\" scene yet; opening stage 0");
-    options.startScene = "puzzleScene";
+  if (headless && !options.screenshotFile.empty()) {
+    return Usage("--headless draws nothing: it cannot take a --screenshot");
   }
-  return eng::App::Run(options);
+  if (script) {
+    inputScript* s = &*script;
+    eng::Engine::AddFrameHook([s] { s->Advance(eng::Time::unscaledTime()); });
+  }
+  const int status = headless ? RunHeadless(options.startScene, framesGiven ? options.frames : 0,
+                                            script ? &*script : nullptr)
+                              : eng::App::Run(options);
+  if (status != 0 || !script) return status;
+  return ScriptResult(*script, headless || !options.screenshotFile.empty());
 }
