@@ -145,6 +145,9 @@ DrawList DrawList::Collect(const Scene& scene) {
     if (auto* stack = c->GetComponent<PostFilterStack>(); stack && stack->enabled()) {
       pass.filters = stack->filters;
     }
+    for (PostFilterSource* source : c->object()->GetComponents<PostFilterSource>()) {
+      if (source->enabled()) source->AddPasses(*c, pass.filters);
+    }
     pass.light = light;
     AddMeshes(renderers, pass);
     AddShadows(shadows, pass);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace eng {
@@ -180,8 +181,9 @@ GLuint GlRenderer::TextureId(const std::shared_ptr<Texture>& texture) {
     const GLint filter = texture->smooth() ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   }
   return g.id;
 }
@@ -324,6 +326,8 @@ void GlRenderer::DrawItems(const CameraPass& pass, const std::vector<DrawItem>& 
     glUniformMatrix3fv(prog->Uniform("uNormalMat"), 1, GL_FALSE, &normalMat[0][0]);
     SetColor(prog->Uniform("uColor"), item.material.color);
     glUniform1f(prog->Uniform("uUseTex"), item.material.texture ? 1.0f : 0.0f);
+    glUniform2f(prog->Uniform("uUvOffset"), item.material.textureOffset.x,
+                item.material.textureOffset.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureId(item.material.texture));
     GpuMesh* g;
@@ -352,11 +356,24 @@ void GlRenderer::DrawFilters(const CameraPass& pass, Target& scene, GLuint final
     if (!last) EnsureTarget(out, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, last ? finalFbo : out.fbo);
     glViewport(0, 0, w, h);
-    GlProgram* prog = f.kind == PostFilter::Kind::waterColor ? waterColor_.get() : tone_.get();
+    GlProgram* prog = f.kind == PostFilter::Kind::shader       ? FilterProgram(f.shader)
+                      : f.kind == PostFilter::Kind::waterColor ? waterColor_.get()
+                                                               : tone_.get();
+    if (!prog) continue;
     prog->Use();
     glUniform1i(prog->Uniform("uTex"), 0);
     glUniform1f(prog->Uniform("uStrength"), f.strength);
-    if (f.kind == PostFilter::Kind::waterColor) {
+    if (f.kind == PostFilter::Kind::shader) {
+      glUniform2f(prog->Uniform("uTexel"), 1.0f / w, 1.0f / h);
+      glUniform1f(prog->Uniform("uTime"), static_cast<float>(Time::time()));
+      for (const auto& [name, v] : f.params)
+        glUniform4f(prog->Uniform(name.c_str()), v.x, v.y, v.z, v.w);
+      for (size_t t = 0; t < f.textures.size(); ++t) {
+        glActiveTexture(GL_TEXTURE1 + static_cast<GLenum>(t));
+        glBindTexture(GL_TEXTURE_2D, TextureId(f.textures[t].second));
+        glUniform1i(prog->Uniform(f.textures[t].first.c_str()), static_cast<GLint>(t + 1));
+      }
+    } else if (f.kind == PostFilter::Kind::waterColor) {
       glUniform2f(prog->Uniform("uTexel"), 1.0f / w, 1.0f / h);
       glUniform1f(prog->Uniform("uWobble"), f.wobble);
       glUniform1f(prog->Uniform("uEdge"), f.edge);
@@ -373,6 +390,19 @@ void GlRenderer::DrawFilters(const CameraPass& pass, Target& scene, GLuint final
     ++stats_.drawCalls;
     source = out.color;
   }
+}
+
+GlProgram* GlRenderer::FilterProgram(const std::string& name) {
+  auto it = filterPrograms_.find(name);
+  if (it != filterPrograms_.end()) return it->second.get();
+  auto prog = std::make_unique<GlProgram>();
+  std::string error;
+  const ShaderSource* source = ShaderSource::Find(name);
+  if (!source || !prog->Build(*source, kDialect, &error)) {
+    Log::Error("screen filter \"" + name + "\": " + (source ? error : "no such shader"));
+    prog.reset();
+  }
+  return (filterPrograms_[name] = std::move(prog)).get();
 }
 
 void GlRenderer::DrawUi(const UiDrawList& ui, Vec2 screen) {

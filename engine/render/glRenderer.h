@@ -55,9 +55,12 @@ class GlRenderer : public RenderBackend {
   void DrawItems(const CameraPass& pass, const std::vector<DrawItem>& items, bool transparent);
   void DrawFilters(const CameraPass& pass, Target& scene, GLuint finalFbo, int w, int h);
   void DrawUi(const UiDrawList& ui, Vec2 screen);
+  // Programs of shader-kind filter passes, built on first use (none: failed).
+  GlProgram* FilterProgram(const std::string& name);
   void Sweep();
 
   std::unique_ptr<GlProgram> toon_, unlit_, softDisc_, ui_, copy_, waterColor_, tone_;
+  std::unordered_map<std::string, std::unique_ptr<GlProgram>> filterPrograms_;
   GLuint white_ = 0, emptyVao_ = 0;
   GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   GpuMesh stream_;

@@ -15,6 +15,7 @@ struct Material {
 
   Color color{1, 1, 1, 1};
   std::shared_ptr<Texture> texture;  // none: white
+  Vec2 textureOffset{0, 0};          // added to the mesh's uvs
   Shading shading = Shading::toon;
   Blend blend = Blend::opaque;
 
@@ -25,7 +26,8 @@ struct Material {
     return m;
   }
   bool SameBatch(const Material& o) const {
-    return texture == o.texture && shading == o.shading && blend == o.blend;
+    return texture == o.texture && shading == o.shading && blend == o.blend &&
+           textureOffset == o.textureOffset;
   }
 };
 

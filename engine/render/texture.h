@@ -28,6 +28,8 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   bool smooth() const { return smooth_; }
+  // Wraps around instead of clamping at the edges (tiled and scrolled textures).
+  bool repeat = false;
   bool isRenderTarget() const { return renderTarget_; }
   const Bitmap& pixels() const { return pixels_; }
   // For writing; call MarkChanged afterwards.

@@ -17,6 +17,7 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
+uniform vec2 uUvOffset;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
@@ -26,7 +27,7 @@ void main() {
   vWorld = world.xyz;
   vNormal = uNormalMat * aNormal;
   vColor = aColor;
-  vUv = aUv;
+  vUv = aUv + uUvOffset;
   gl_Position = uViewProj * world;
 }
 )";
@@ -200,6 +201,84 @@ void main() {
 }
 )";
 
+// Screen filters of the game's painted look, one pass each. Parameters are
+// vec4 uniforms (a float in .x) set by name; the picture is uTex.
+const char* kWobbleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform sampler2D _WobbTex;
+uniform vec4 _WobbScale;
+uniform vec4 _WobbPower;
+uniform vec2 uTexel;
+out vec4 fragColor;
+void main() {
+  vec2 aspect = vec2(uTexel.y / uTexel.x, 1.0);
+  vec2 w = texture(_WobbTex, vUv * aspect * _WobbScale.x).rg - 0.5;
+  fragColor = vec4(texture(uTex, vUv + w * _WobbPower.x).rgb, 1.0);
+}
+)";
+
+// Pigment pooling: darker where the colour changes, a little bleeding inside.
+const char* kEdgeFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 _EdgeSize;
+uniform vec4 _EdgePower;
+uniform vec2 uTexel;
+out vec4 fragColor;
+void main() {
+  vec2 d = uTexel * _EdgeSize.x;
+  vec3 c = texture(uTex, vUv).rgb;
+  vec3 l = texture(uTex, vUv - vec2(d.x, 0.0)).rgb, r = texture(uTex, vUv + vec2(d.x, 0.0)).rgb;
+  vec3 b = texture(uTex, vUv - vec2(0.0, d.y)).rgb, t = texture(uTex, vUv + vec2(0.0, d.y)).rgb;
+  vec3 grad = abs(r - l) + abs(t - b);
+  float edge = clamp(dot(grad, vec3(0.333)) * _EdgePower.x, 0.0, 1.0);
+  vec3 soft = mix(c, (l + r + b + t + c) * 0.2, 0.5);
+  vec3 pooled = soft * (1.0 - edge * 0.35) - vec3(0.02, 0.03, 0.0) * edge;
+  fragColor = vec4(clamp(pooled, 0.0, 1.0), 1.0);
+}
+)";
+
+// Paper: the grain darkens the colour as pigment sinks into the fibres.
+const char* kPaperFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform sampler2D _PaperTex;
+uniform vec4 _PaperScale;
+uniform vec4 _PaperPower;
+uniform vec2 uTexel;
+out vec4 fragColor;
+void main() {
+  vec2 aspect = vec2(uTexel.y / uTexel.x, 1.0);
+  float grain = texture(_PaperTex, vUv * aspect * _PaperScale.x).r;
+  vec3 c = texture(uTex, vUv).rgb;
+  vec3 paper = c * mix(1.0, 0.82 + 0.3 * grain, _PaperPower.x);
+  fragColor = vec4(clamp(paper, 0.0, 1.0), 1.0);
+}
+)";
+
+// Warm toward the light, cool away from it: the side of the picture the light
+// comes from and the bright parts lean warm, the rest cool.
+const char* kLightToneFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 _ColorWarm;
+uniform vec4 _ColorCool;
+uniform vec4 _TonePower;
+uniform vec4 _LightDir;
+out vec4 fragColor;
+void main() {
+  vec3 c = texture(uTex, vUv).rgb;
+  float l = dot(c, vec3(0.299, 0.587, 0.114));
+  vec2 toLight = _LightDir.xy;
+  float side = dot(vUv - 0.5, length(toLight) > 0.001 ? normalize(toLight) : vec2(0.0));
+  float k = clamp(l * 0.8 + side * 0.5 + 0.1, 0.0, 1.0);
+  vec3 tint = mix(_ColorCool.rgb, _ColorWarm.rgb, smoothstep(0.0, 1.0, k));
+  vec3 toned = mix(c, c * tint * 2.0, 0.5);
+  fragColor = vec4(mix(c, clamp(toned, 0.0, 1.0), clamp(_TonePower.x, 0.0, 1.0)), 1.0);
+}
+)";
+
 }  // namespace
 
 const std::vector<ShaderSource>& ShaderSource::All() {
@@ -211,14 +290,23 @@ const std::vector<ShaderSource>& ShaderSource::All() {
       {"copy", kFullscreenVertex, kCopyFragment},
       {"waterColor", kFullscreenVertex, kWaterColorFragment},
       {"tone", kFullscreenVertex, kToneFragment},
+      {"fxWaterColorWobble", kFullscreenVertex, kWobbleFragment},
+      {"fxWaterColorEdge", kFullscreenVertex, kEdgeFragment},
+      {"fxWaterColorPaper", kFullscreenVertex, kPaperFragment},
+      {"fxLightTone", kFullscreenVertex, kLightToneFragment},
   };
   return all;
 }
 
-const ShaderSource& ShaderSource::Get(std::string_view name) {
+const ShaderSource* ShaderSource::Find(std::string_view name) {
   for (const auto& s : All()) {
-    if (name == s.name) return s;
+    if (name == s.name) return &s;
   }
+  return nullptr;
+}
+
+const ShaderSource& ShaderSource::Get(std::string_view name) {
+  if (const ShaderSource* s = Find(name)) return *s;
   std::fprintf(stderr, "no shader named %.*s\n", static_cast<int>(name.size()), name.data());
   std::abort();
 }

@@ -20,6 +20,8 @@ struct ShaderSource {
   static const std::vector<ShaderSource>& All();
   // By name; a missing name is a programming error and aborts.
   static const ShaderSource& Get(std::string_view name);
+  // By name; nullptr when there is none (names from content).
+  static const ShaderSource* Find(std::string_view name);
 };
 
 std::string ComposeShader(std::string_view body, ShaderStage stage, ShaderDialect dialect);
