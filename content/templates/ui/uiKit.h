@@ -9,6 +9,7 @@
 #include "engine/ui/textLayout.h"
 
 namespace eng {
+class Animator;
 class Button;
 class Image;
 class Object;
@@ -52,5 +53,19 @@ eng::Button* TextButton(const std::string& name, eng::Object* parent, const std:
 eng::Button* IconButton(const std::string& name, eng::Object* parent, const std::string& icon,
                         eng::Vec2 anchor, float diameter, eng::Vec2 position,
                         const eng::Color& color = kAccent);
+
+// Gives a text its English and Chinese versions (the Japanese one is the text
+// it has now); it follows the interface language from then on.
+eng::Text* Translated(eng::Text* text, const std::string& english, const std::string& chinese);
+// A label in three languages.
+eng::Text* Label3(const std::string& name, eng::Object* parent, const std::string& japanese,
+                  const std::string& english, const std::string& chinese, eng::Vec2 anchor,
+                  eng::Vec2 size, eng::Vec2 position, float fontSize = 26,
+                  const eng::Color& color = kInk,
+                  eng::TextAnchor alignment = eng::TextAnchor::middleCenter);
+
+// A pop-up's animator: hidden at first ("null", scale 0), "open" grows it with
+// a small overshoot and fades it in, "close" shrinks and fades it out.
+eng::Animator* PopUpAnimator(eng::Object* o);
 
 }  // namespace uiKit
