@@ -84,7 +84,7 @@ TEST_F(RecordsTest, FreshInstallShowsEverythingLockedAndOnlyThePlayTime) {
     EXPECT_TRUE(Shown(r, id, "isLocked")) << id;
     EXPECT_FALSE(Shown(r, id, "isActive")) << id;
   }
-  EXPECT_EQ(r->PopUp_RecordAniCon->currentState(), "null");
+  EXPECT_EQ(r->PopUp_RecordAniCon->currentState(), "hide");
   EXPECT_TRUE(r->countRecord_puzzleCount_playTime->activeSelf());
   EXPECT_EQ(Count(r->countRecord_puzzleCount_playTime), "0 : 00 : 00");
   for (eng::Object* o : {r->countRecord_puzzleCount_miss, r->countRecord_moveCount_sum,
@@ -118,7 +118,7 @@ TEST_F(RecordsTest, FirstClearObtainsGameStartWithItsDateAndStaysNewUntilOpenedF
   eng::Clock::SetFixed({2027, 1, 2, 10, 0, 0});
   r = Visit();
   EXPECT_EQ(saveData::Get_RecordDataTime(0), "2026/12/23  09:07:02");
-  EXPECT_EQ(r->PopUp_RecordAniCon->currentState(), "null");
+  EXPECT_EQ(r->PopUp_RecordAniCon->currentState(), "hide");
 }
 
 TEST_F(RecordsTest, LastPerfectOfAWorldObtainsClearAndPerfectAndShowsThePerfect) {

@@ -1,14 +1,8 @@
 #include "uiKit.h"
 
-#include <memory>
-
 #include "core/globalLanguageText.h"
-#include "engine/anim/animationClip.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/animatorController.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvasGroup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/sprites.h"
@@ -98,27 +92,6 @@ eng::Text* Label3(const std::string& name, Object* parent, const std::string& ja
   return Translated(
       Label(name, parent, japanese, anchor, size, position, fontSize, color, alignment), english,
       chinese);
-}
-
-eng::Animator* PopUpAnimator(Object* o) {
-  using eng::AnimationClip;
-  using eng::Ease;
-  using eng::Vec3;
-  static const auto controller = [] {
-    auto hidden = std::make_shared<AnimationClip>("null", 0.01f);
-    hidden->Scale("", {{0, Vec3(0)}}).Alpha("", {{0, 0.0f}});
-    auto open = std::make_shared<AnimationClip>("open", 0.3f);
-    open->Scale("", {{0, Vec3(0.6f)}, {0.3f, Vec3(1), Ease::outBack}})
-        .Alpha("", {{0, 0.0f}, {0.18f, 1.0f, Ease::out}});
-    auto close = std::make_shared<AnimationClip>("close", 0.22f);
-    close->Scale("", {{0, Vec3(1)}, {0.2f, Vec3(0.7f), Ease::in}, {0.22f, Vec3(0)}})
-        .Alpha("", {{0, 1.0f}, {0.2f, 0.0f}});
-    auto c = std::make_shared<eng::AnimatorController>();
-    c->AddState("null", hidden).AddState("open", open).AddState("close", close);
-    return c;
-  }();
-  if (!o->GetComponent<eng::CanvasGroup>()) o->AddComponent<eng::CanvasGroup>();
-  return o->AddComponent<eng::Animator>(controller);
 }
 
 }  // namespace uiKit

@@ -9,7 +9,6 @@
 #include "engine/ui/textLayout.h"
 
 namespace eng {
-class Animator;
 class Button;
 class Image;
 class Object;
@@ -63,9 +62,5 @@ eng::Text* Label3(const std::string& name, eng::Object* parent, const std::strin
                   eng::Vec2 size, eng::Vec2 position, float fontSize = 26,
                   const eng::Color& color = kInk,
                   eng::TextAnchor alignment = eng::TextAnchor::middleCenter);
-
-// A pop-up's animator: hidden at first ("null", scale 0), "open" grows it with
-// a small overshoot and fades it in, "close" shrinks and fades it out.
-eng::Animator* PopUpAnimator(eng::Object* o);
 
 }  // namespace uiKit

@@ -16,6 +16,7 @@
 #include "engine/ui/sprites.h"
 #include "engine/ui/text.h"
 #include "recordSprites.h"
+#include "templates/globalUI/popUpLook.h"
 #include "templates/ui/uiKit.h"
 #include "ui/select/TweetButton.h"
 #include "ui/select/popUp_recordManager.h"
@@ -44,13 +45,11 @@ Object* Counter(const std::string& name, Object* parent, const Names& caption) {
 }
 
 void BuildDetailWindow(Object* root, popUp_recordManager* records) {
-  Object* detail = Node("popUp_record", root, {0.5f, 0.5f}, {540, 960});
-  eng::RectTransform::Of(detail)->Stretch();
-  records->PopUp_RecordAniCon = PopUpAnimator(detail);
-  Fill("shade", detail, kShade, true);
-  Object* window = Panel("window", detail, {0.5f, 0.5f}, {420, 560}, {0, 0}, kPaper)->object();
-  Label3("heading", window, "レコード獲得！", "Record!", "获得记录！", {0.5f, 1}, {380, 48},
-         {0, -40}, 30, kInk);
+  popUpLook::PopUp detail =
+      popUpLook::Build("popUp_record", root, {420, 560}, "レコード獲得！", kGold);
+  records->PopUp_RecordAniCon = detail.animator;
+  Translated(detail.title, "New record!", "获得记录！");
+  Object* window = detail.window;
   Icon("recordImage", window, "ui/circle", {0.5f, 1}, {200, 200}, {0, -180});
   Label("recordName", window, "", {0.5f, 1}, {380, 64}, {0, -336}, 22, kInk);
   Label("timeText", window, "", {0.5f, 1}, {380, 30}, {0, -384}, 18, {0.45f, 0.42f, 0.5f, 1});
@@ -141,14 +140,13 @@ class counterLayout : public eng::Component {
 };
 
 Object* BuildRecords(Object* parent) {
-  Object* root = Node("popUp_recordManager", parent, {0.5f, 0.5f}, {540, 960});
-  eng::RectTransform::Of(root)->Stretch();
-  PopUpAnimator(root);
+  popUpLook::PopUp popUp =
+      popUpLook::Build("popUp_recordManager", parent, {500, 880}, "レコード", kAccent);
+  Translated(popUp.title, "Records", "记录");
+  Object* root = popUp.root;
+  Object* window = popUp.window;
   auto* records = root->AddComponent<popUp_recordManager>();
   records->recordSprites = RecordMedalSprites();
-  Fill("shade", root, kShade, true);
-  Object* window = Panel("window", root, {0.5f, 0.5f}, {500, 880}, {0, 0}, kPaper)->object();
-  Label3("title", window, "レコード", "Records", "记录", {0.5f, 1}, {400, 50}, {0, -40}, 34);
   Object* content = Node("recordScrollView", window, {0.5f, 1}, {470, 360}, {0, -260});
   records->recordScrollViewContent = Node("content", content, {0.5f, 0.5f}, {470, 360});
   // The button template: copied twenty times, then removed.
@@ -170,8 +168,8 @@ Object* BuildRecords(Object* parent) {
   BuildCounters(window, records);
   auto* layout = window->AddComponent<counterLayout>();
   layout->records = records;
-  auto* close = IconButton("closeButton", window, "ui/icon/cross", {1, 1}, 56, {-40, -40});
-  eng::Animator* list = root->GetComponent<eng::Animator>();
+  auto* close = IconButton("closeButton", window, "ui/icon/cross", {1, 1}, 48, {-52, -46}, kInk);
+  eng::Animator* list = popUp.animator;
   close->onClick.AddListener([list] { list->Play("close", 0, 0); });
   BuildDetailWindow(root, records);
   return root;
@@ -195,15 +193,13 @@ class recordGrid : public eng::Component {
 };
 
 Object* BuildTotalScore(Object* parent) {
-  Object* root = Node("totalScoreWindow", parent, {0.5f, 0.5f}, {540, 960});
-  eng::RectTransform::Of(root)->Stretch();
-  PopUpAnimator(root);
+  popUpLook::PopUp total =
+      popUpLook::Build("totalScoreWindow", parent, {500, 860}, "トータルスコア", kAccentCool);
+  Translated(total.title, "Total score", "总成绩");
+  Object* root = total.root;
+  Object* window = total.window;
   auto* score = root->AddComponent<totalScoreWindow>();
-  Fill("shade", root, kShade, true);
-  Object* window = Panel("window", root, {0.5f, 0.5f}, {500, 860}, {0, 0}, kPaper)->object();
-  Label3("title", window, "トータルスコア", "Total Score", "总成绩", {0.5f, 1}, {400, 50}, {0, -40},
-         32);
-  score->worldItemArea = Node("worldItemArea", window, {0.5f, 1}, {460, 700}, {0, -430});
+  score->worldItemArea = Node("worldItemArea", window, {0.5f, 1}, {460, 700}, {0, -450});
   // Row template: the world's name and a frame of ten cells.
   Object* row = Node("worldItem", score->worldItemArea, {0.5f, 1}, {460, 80});
   {
@@ -235,7 +231,7 @@ Object* BuildTotalScore(Object* parent) {
       ->object()
       ->SetActive(false);
   score->asset_stageItem = cell;
-  auto* close = IconButton("closeButton", window, "ui/icon/cross", {1, 1}, 56, {-40, -40});
+  auto* close = IconButton("closeButton", window, "ui/icon/cross", {1, 1}, 48, {-52, -46}, kInk);
   close->onClick.AddListener([score] { score->OpenWindow(false); });
   return root;
 }
