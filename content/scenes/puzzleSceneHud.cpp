@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/ui/image.h"
 #include "puzzle/eventTurn.h"
 #include "puzzle/replayGage.h"
 #include "puzzle/stepCountManager.h"
 #include "sceneBuild.h"
-#include "ui/puzzle/imageSeam.h"
 
 using eng::Object;
 using sceneBuild::Animator;
@@ -33,7 +33,7 @@ replayGage* BuildReplayGage(Object* canvas) {
   Object* o = Child(canvas, "replayGage");
   auto* gage = o->AddComponent<replayGage>();
   gage->gageAniCon = Animator(o, {"open", "close"});
-  gage->gage = Child(o, "gage")->AddComponent<imageSeam>();
+  gage->gage = Child(o, "gage")->AddComponent<eng::Image>();
   for (int i = 0; i < 3; ++i) {
     Object* button = Child(o, "speedButton_" + std::to_string(i));
     Child(Child(button, "object"), "isActive", false);
@@ -47,7 +47,7 @@ eventTurn* BuildEventTurn(Object* canvas) {
   Object* o = Child(canvas, "eventTurn", false);
   Animator(o, {"next", "reset"});
   auto* turn = o->AddComponent<eventTurn>();
-  turn->gageImage = Child(o, "gage")->AddComponent<imageSeam>();
+  turn->gageImage = Child(o, "gage")->AddComponent<eng::Image>();
   turn->rotateVecObject = Child(o, "rotateVec");
   turn->turnText = Text(o, "turnText");
   return turn;

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "anim/stateAnimator.h"
 #include "engine/core/object.h"
-#include "puzzle/animatorSeam.h"
-#include "puzzle/textSeam.h"
+#include "engine/ui/text.h"
 
 namespace sceneBuild {
 
@@ -17,14 +17,12 @@ inline eng::Object* Child(eng::Object* parent, const std::string& name, bool act
   return o;
 }
 
-inline animatorSeam* Animator(eng::Object* o, std::initializer_list<std::string> states) {
-  auto* a = o->AddComponent<animatorSeam>();
-  a->states = states;
-  return a;
+inline eng::Animator* Animator(eng::Object* o, std::initializer_list<std::string> states) {
+  return stateAnimator::Add(o, states);
 }
 
-inline textSeam* Text(eng::Object* parent, const std::string& name) {
-  return Child(parent, name)->AddComponent<textSeam>();
+inline eng::Text* Text(eng::Object* parent, const std::string& name) {
+  return Child(parent, name)->AddComponent<eng::Text>();
 }
 
 }  // namespace sceneBuild

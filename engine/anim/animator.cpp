@@ -16,6 +16,7 @@ void Animator::EnsureLayers() {
 void Animator::Enter(Layer& layer, const AnimatorController::State* s, float seconds) {
   layer.state = s;
   layer.time = seconds;
+  ++layer.entries;
   layer.player.SetClip(s ? s->clip : nullptr);
   if (s && object()) layer.player.Sample(object(), seconds);
 }
@@ -82,6 +83,11 @@ float Animator::normalizedTime(int layer) const {
   const auto& clip = layers_[layer].state->clip;
   if (!clip || clip->length() <= 0) return 1;
   return layers_[layer].time / clip->length();
+}
+
+int Animator::stateEntries(int layer) const {
+  if (layer < 0 || layer >= static_cast<int>(layers_.size())) return 0;
+  return layers_[layer].entries;
 }
 
 bool Animator::Holds(const AnimatorController::Condition& c) const {

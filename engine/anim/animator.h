@@ -54,6 +54,8 @@ class Animator : public Component {
   }
   // Time in the state over its clip's length (grows past 1 for clips that end).
   float normalizedTime(int layer = 0) const;
+  // How many times a state was entered on the layer (restarts included).
+  int stateEntries(int layer = 0) const;
 
   void OnEnable() override;
   void Update() override;
@@ -64,6 +66,7 @@ class Animator : public Component {
   struct Layer {
     const AnimatorController::State* state = nullptr;
     float time = 0;
+    int entries = 0;
     ClipPlayer player;
   };
   void EnsureLayers();

@@ -5,12 +5,12 @@
 #include "core/audioSourceSeam.h"
 #include "core/coreManager.h"
 #include "core/saveData.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
-#include "puzzle/animatorSeam.h"
-#include "puzzle/textSeam.h"
+#include "engine/ui/text.h"
 #include "stage/puzzleData.h"
 
 namespace {
@@ -73,7 +73,7 @@ std::string InsertMovie(const std::string& from, std::string name) {
 
 void ShowStageName(const eng::Object* root) {
   eng::Object* o = root->FindChild(kStageNameText);
-  auto* text = o ? o->GetComponent<textSeam>() : nullptr;
+  auto* text = o ? o->GetComponent<eng::Text>() : nullptr;
   if (text) text->text = puzzleData::GetPuzzleInfo(coreManager::stageID(), puzzleData::getName);
 }
 
@@ -150,7 +150,7 @@ void sceneManager::SceneCoverAnimation_Play(const std::string& coverName,
   eng::Object* cover = object()->FindChild("coverSET/" + coverName);
   if (!cover) return;
   cover->SetLocalScale({1, 1, 1});
-  if (auto* ani = cover->GetComponent<animatorSeam>()) {
+  if (auto* ani = cover->GetComponent<eng::Animator>()) {
     ani->Play(animName, 0, playTime == -1 ? 0 : playTime);
   }
 }

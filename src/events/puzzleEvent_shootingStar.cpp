@@ -1,9 +1,9 @@
 #include "events/puzzleEvent_shootingStar.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/platform/random.h"
 #include "events/puzzleEventUtil.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 
@@ -44,7 +44,7 @@ eng::Routine puzzleEvent_shootingStar::CT_ShootingStarAnimation() {
     const eng::Vec3 aim = AimOf(i);
     // Whatever is first under the column takes the star: cover keeps a character safe.
     if (eng::Physics::Raycast({aim.x, rayHeight, aim.z}, {0, -1, 0}, rayLength, hit)) {
-      if (auto* animator = star->GetComponent<animatorSeam>()) {
+      if (auto* animator = star->GetComponent<eng::Animator>()) {
         animator->Play("open", 0, 0);
       }
       star->SetPosition(hit.point);
@@ -66,7 +66,7 @@ eng::Routine puzzleEvent_shootingStar::CT_ShootingStarAnimation() {
   co_await eng::Wait(1);
   for (eng::Object* star : shootingStar) {
     puzzleEventUtil::PlayEffect(star->FindChild("effect_dead"));
-    if (auto* animator = star->GetComponent<animatorSeam>()) {
+    if (auto* animator = star->GetComponent<eng::Animator>()) {
       animator->Play("null", 0, 0);
     }
   }

@@ -2,20 +2,20 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
-#include "puzzle/animatorSeam.h"
-#include "puzzle/textSeam.h"
-#include "ui/puzzle/imageSeam.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 void eventTurn::OpenEventTurn(int _eventTurnTriggerID, int _eventTurnID) {
   object()->SetActive(true);
   object()->SetLocalScale({1, 1, 1});
   eventTurnTriggerID = _eventTurnTriggerID;
   eventTurnID = _eventTurnID;
-  aniCon = GetComponent<animatorSeam>();
+  aniCon = GetComponent<eng::Animator>();
   ShowTurnsLeft(eventTurnTriggerID - eventTurnID);
   firstPos = eng::Vec2(object()->position());
   StartRoutine(CT_ReloadGage());

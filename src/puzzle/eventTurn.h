@@ -4,19 +4,21 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
-class imageSeam;
-class textSeam;
-class animatorSeam;
+namespace eng {
+class Animator;
+class Image;
+class Text;
+}  // namespace eng
 
 class eventTurn : public eng::Component {
  public:
   float value = 0;  // driven by the "next" animation, 0..1
   int eventTurnTriggerID = 0;
   int eventTurnID = 0;
-  imageSeam* gageImage = nullptr;
+  eng::Image* gageImage = nullptr;
   eng::Object* rotateVecObject = nullptr;
-  animatorSeam* aniCon = nullptr;
-  textSeam* turnText = nullptr;
+  eng::Animator* aniCon = nullptr;
+  eng::Text* turnText = nullptr;
   eng::Vec2 firstPos{0, 0};
 
   void OpenEventTurn(int _eventTurnTriggerID, int _eventTurnID);

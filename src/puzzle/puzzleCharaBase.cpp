@@ -5,11 +5,11 @@
 #include "blocks/gimmick/blockBase.h"
 #include "blocks/gimmick/block_ball.h"
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaManager.h"
 
 using eng::Vec3;
@@ -48,7 +48,7 @@ void puzzleCharaBase::BaseStart() {
   angleY = HeadingOf(lookAtVec);
   targetAngle = angleY;
   puzzleCharaPoint = object()->FindChild("chara");
-  if (!aniCon) aniCon = object()->GetComponentInChildren<animatorSeam>(true);
+  if (!aniCon) aniCon = object()->GetComponentInChildren<eng::Animator>(true);
   StartRoutine(CT_Move());
   StartRoutine(CT_LookAt());
   StartRoutine(CT_Fall());

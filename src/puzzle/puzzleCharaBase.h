@@ -12,7 +12,9 @@
 
 class puzzleCharaManager;
 class blockBase;
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 
 class puzzleCharaBase : public eng::Component {
  public:
@@ -59,7 +61,7 @@ class puzzleCharaBase : public eng::Component {
   bool isDead = false;
   bool isRunning_CrimeAnimation = false;
   bool isRunning_DeadAway = false;
-  animatorSeam* aniCon = nullptr;
+  eng::Animator* aniCon = nullptr;
   float aniConFloat_runTime = 0;
   bool aniConBool_isRun = false;
   float aniConFloat_freedomTime = 0;

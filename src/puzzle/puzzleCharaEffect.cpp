@@ -1,18 +1,18 @@
 #include "puzzle/puzzleCharaEffect.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/resources/resources.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/ui/text.h"
 #include "puzzle/effectSeam.h"
-#include "puzzle/textSeam.h"
 #include "ui/puzzle/puzzleCharaCanvasEffect.h"
 
 namespace {
 
 void SetText(eng::Object* textObject, const std::string& text) {
   if (!textObject) return;
-  if (auto* t = textObject->GetComponent<textSeam>()) t->text = text;
+  if (auto* t = textObject->GetComponent<eng::Text>()) t->text = text;
 }
 
 void SetActive(eng::Object* o, bool on) {
@@ -73,7 +73,7 @@ void puzzleCharaEffect::PlayEffect(effectType _openEffectType, const std::string
       break;
     case highFallPinch:
       if (eng::Object* o = Overlay("highFallPinch")) {
-        if (auto* a = o->GetComponent<animatorSeam>()) a->Play("Open", 0, 0);
+        if (auto* a = o->GetComponent<eng::Animator>()) a->Play("Open", 0, 0);
       }
       break;
     case water_count:
@@ -124,7 +124,7 @@ void puzzleCharaEffect::PlayAllChildAnimation(eng::Object* _set,
                                               const std::string& _playAnimationName,
                                               float _playTime) {
   if (!_set) return;
-  for (animatorSeam* a : _set->GetComponentsInChildren<animatorSeam>(true)) {
+  for (eng::Animator* a : _set->GetComponentsInChildren<eng::Animator>(true)) {
     a->Play(_playAnimationName, 0, _playTime);
   }
 }

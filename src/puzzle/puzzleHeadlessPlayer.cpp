@@ -10,11 +10,11 @@
 #include "core/gameSettings.h"
 #include "core/saveData.h"
 #include "core/sceneManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/net/http.h"
 #include "engine/platform/headless.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/clearBlockBase.h"
 #include "puzzle/clearManager.h"
 #include "puzzle/puzzleCharaBase.h"
@@ -344,7 +344,7 @@ void puzzleHeadlessPlayer::PlayAutoplay() {
   RunUntil(
       [&] {
         return manager_->playCondition == PM::clear ||
-               (gageAnimator && gageAnimator->currentState == "close");
+               (gageAnimator && gageAnimator->currentState() == "close");
       },
       kMaxFrames);
   if (manager_->playCondition == PM::clear) FinishAfterClear();

@@ -14,7 +14,9 @@ class puzzleCharaManager;
 class blockManager;
 class actionButtonManager;
 class stepCountManager;
-class textSeam;
+namespace eng {
+class Text;
+}
 class eventTurn;
 class puzzleEventManager;
 class puzzleBackGround;
@@ -88,7 +90,7 @@ class puzzleManager : public managerBase {
   ::blockManager* blockManager = nullptr;
   ::actionButtonManager* actionButtonManager = nullptr;
   ::stepCountManager* stepCountManager = nullptr;
-  textSeam* puzzleIDText = nullptr;
+  eng::Text* puzzleIDText = nullptr;
   std::string playCode;
   ::eventTurn* eventTurn = nullptr;
   ::puzzleEventManager* puzzleEventManager = nullptr;
@@ -124,7 +126,7 @@ class puzzleManager : public managerBase {
   bool isExitRunning = false;
   bool isRunningReplay = false;
   bool isRunningPushNextStageButton = false;
-  textSeam* debugJumpToStageIDText = nullptr;
+  eng::Text* debugJumpToStageIDText = nullptr;
   int turnEndCount = 0;  // turn ends in this scene; headless tools hash the world after each
 
   bool isClear() const { return isClear_; }

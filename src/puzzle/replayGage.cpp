@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/saveData.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "puzzle/animatorSeam.h"
-#include "ui/puzzle/imageSeam.h"
+#include "engine/ui/image.h"
 
 void replayGage::Start() {
   // The store holds the index minus one; the three speeds are 0, 1 and 2.

@@ -6,13 +6,15 @@
 
 #include "engine/core/component.h"
 
-class animatorSeam;
-class imageSeam;
+namespace eng {
+class Animator;
+class Image;
+}  // namespace eng
 
 class replayGage : public eng::Component {
  public:
-  animatorSeam* gageAniCon = nullptr;
-  imageSeam* gage = nullptr;
+  eng::Animator* gageAniCon = nullptr;
+  eng::Image* gage = nullptr;
   int maxValue = 0;
   int value = 0;
   int replaySpeed = 1;

@@ -4,11 +4,11 @@
 
 #include "core/coreManager.h"
 #include "core/utility.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/ui/text.h"
 #include "puzzle/puzzleManager.h"
-#include "puzzle/textSeam.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
 
@@ -19,8 +19,8 @@ void stepCountManager::Start() {
   for (int i = 0; i < kDigits; ++i) {
     textObject[i] = object()->FindChild("numSet/textObject_" + std::to_string(i));
     if (!textObject[i]) continue;
-    textAniCon[i] = textObject[i]->GetComponent<animatorSeam>();
-    if (eng::Object* t = textObject[i]->FindChild("Text")) text[i] = t->GetComponent<textSeam>();
+    textAniCon[i] = textObject[i]->GetComponent<eng::Animator>();
+    if (eng::Object* t = textObject[i]->FindChild("Text")) text[i] = t->GetComponent<eng::Text>();
   }
   eng::Log::Info("stage id " + std::to_string(coreManager::stageID()));
   StartRoutine(CT_ReloadStep());
@@ -57,7 +57,9 @@ void stepCountManager::ReloadStep() {
     setValue = d;
     if (text[i]) text[i]->text = std::to_string(d);
     isActive[i] = true;
-    if (leading && d == 0) {
+    // Leading zeros are hidden; a count of 0 shows one "0" (never switched
+    // off and on, which would restart its animation every frame).
+    if (leading && d == 0 && i > 0) {
       isActive[i] = false;
     } else {
       leading = false;
@@ -66,8 +68,6 @@ void stepCountManager::ReloadStep() {
       textObject[i]->SetActive(isActive[i]);
     }
   }
-  // A count of 0 shows one "0".
-  if (leading && textObject[0]) textObject[0]->SetActive(true);
 }
 
 void stepCountManager::PlayReloadAnimation() {

@@ -8,8 +8,10 @@
 #include "engine/core/component.h"
 
 class puzzleManager;
-class animatorSeam;
-class textSeam;
+namespace eng {
+class Animator;
+class Text;
+}  // namespace eng
 
 class stepCountManager : public eng::Component {
  public:
@@ -18,14 +20,14 @@ class stepCountManager : public eng::Component {
 
   ::puzzleManager* puzzleManager = nullptr;
   std::array<eng::Object*, kDigits> textObject{};
-  std::array<animatorSeam*, kDigits> textAniCon{};
-  std::array<textSeam*, kDigits> text{};
+  std::array<eng::Animator*, kDigits> textAniCon{};
+  std::array<eng::Text*, kDigits> text{};
   std::vector<eng::Object*> perfectEffectObjects;
   int step_was = 0;
   int setValue = 0;
   std::array<bool, kDigits> isActive{};
-  textSeam* targetStepText = nullptr;
-  animatorSeam* targetStepAniCon = nullptr;
+  eng::Text* targetStepText = nullptr;
+  eng::Animator* targetStepAniCon = nullptr;
 
   void Start() override;
 

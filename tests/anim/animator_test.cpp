@@ -55,12 +55,15 @@ TEST_F(AnimatorTest, StartsInTheDefaultStateAndTweensTheClip) {
 }
 
 TEST_F(AnimatorTest, PlayDoesNotRestartTheCurrentStateButPlayAtTimeDoes) {
+  const int entries = animator->stateEntries();
   animator->Play("close");
   Engine::RunFrames(30);
   animator->Play("close");
   EXPECT_NEAR(0.5f, animator->normalizedTime(), 1e-3f);
+  EXPECT_EQ(entries + 1, animator->stateEntries());
   animator->Play("close", 0, 0.25f);
   EXPECT_NEAR(0.25f, animator->normalizedTime(), 1e-3f);
+  EXPECT_EQ(entries + 2, animator->stateEntries());
   EXPECT_NEAR(2.5f, child->localPosition().y, 1e-3f);  // sampled at once
   animator->Play("close", -1, 1.0f);
   EXPECT_NEAR(10.0f, child->localPosition().y, 1e-3f);

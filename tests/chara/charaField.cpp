@@ -1,12 +1,12 @@
 #include "charaField.h"
 
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/random.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/block_charaStartPos.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
@@ -74,7 +74,7 @@ puzzleCharaBase* charaField::Chara(int id) const {
   return cm->useChara.at(static_cast<size_t>(id));
 }
 
-animatorSeam* charaField::Animator(int id) const {
+eng::Animator* charaField::Animator(int id) const {
   return Chara(id)->aniCon;
 }
 

@@ -14,7 +14,9 @@ class puzzleManager;
 class puzzleCharaManager;
 class puzzleCharaBase;
 class blockManager;
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 
 // Records the frames of the pushed turn hooks.
 class turnProbe : public blockBase {
@@ -44,7 +46,7 @@ class charaField {
   void Begin();
 
   puzzleCharaBase* Chara(int id) const;
-  animatorSeam* Animator(int id) const;
+  eng::Animator* Animator(int id) const;
   eng::Vec3 Pos(int id) const;
   void Frames(int n);
   // Frames until `done` holds (checked after each frame); -1 after `max` frames.

@@ -6,9 +6,9 @@
 
 #include "charaField.h"
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaEffect.h"
 #include "puzzle/puzzleCharaManager.h"
@@ -81,7 +81,7 @@ TEST(CharaMove, FallAfterARunStartsWithinTenFramesAndEndsNoTurn) {
   EXPECT_EQ(f.probe->turnEndFrames.size(), 1u);
   EXPECT_EQ(f.pm->step, 1);
   EXPECT_EQ(Count(coreManager::fallCount_kolu), 1);
-  EXPECT_EQ(f.Animator(0)->currentState, "step");
+  EXPECT_EQ(f.Animator(0)->currentState(), "step");
 }
 
 struct ClimbCase {
@@ -141,8 +141,8 @@ TEST_P(CharaOther, TheOtherCharacterBlocksAndCanBeClimbed) {
   EXPECT_EQ(f.Chara(0)->onBlockName, c.onBlockName);
   EXPECT_EQ(f.pm->step, c.steps);
   if (c.steps > 0) {
-    EXPECT_EQ(f.Animator(1)->currentState, "catch");
-    EXPECT_EQ(f.Animator(0)->currentState, "onChara");
+    EXPECT_EQ(f.Animator(1)->currentState(), "catch");
+    EXPECT_EQ(f.Animator(0)->currentState(), "onChara");
   }
 }
 
@@ -176,12 +176,14 @@ TEST_P(CharaHighDrop, WarnsFirstAndWalksOffWithinOneSecond) {
     EXPECT_EQ(f.pm->step, 0);
     EXPECT_EQ(f.pm->playCode, "");
     EXPECT_TRUE(f.probe->turnStartFrames.empty());
-    EXPECT_EQ(f.Animator(0)->currentState, "highFallPinch");
+    EXPECT_EQ(f.Animator(0)->currentState(), "highFallPinch");
     auto* overlay = f.Chara(0)->puzzleCharaEffect->canvasEffectScript;
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(
-        overlay->object()->FindChild("highFallPinch")->GetComponent<animatorSeam>()->currentState,
-        "Open");
+    EXPECT_EQ(overlay->object()
+                  ->FindChild("highFallPinch")
+                  ->GetComponent<eng::Animator>()
+                  ->currentState(),
+              "Open");
     f.Frames(c.framesBeforeSecondPress);
     f.cm->PushButton_Move("forward");
   }

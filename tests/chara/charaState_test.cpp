@@ -6,15 +6,15 @@
 
 #include "charaField.h"
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/ui/text.h"
 #include "puzzle/effectSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaEffect.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
-#include "puzzle/textSeam.h"
 #include "stage/blockManager.h"
 #include "ui/puzzle/puzzleCharaCanvasEffect.h"
 
@@ -27,7 +27,7 @@ eng::Object* Overlay(puzzleCharaBase* c, const char* path) {
 }
 
 const std::string& BubbleText(puzzleCharaBase* c) {
-  return Overlay(c, "bubble_count/object/Text")->GetComponent<textSeam>()->text;
+  return Overlay(c, "bubble_count/object/Text")->GetComponent<eng::Text>()->text;
 }
 
 int Played(puzzleCharaBase* c, const char* path) {
@@ -52,7 +52,7 @@ TEST(CharaBubble, CountsDownOverFiveTurnEndsThenPopsAndFalls) {
     EXPECT_TRUE(kolu->isBubble);
     EXPECT_EQ(BubbleText(kolu), shown);
     EXPECT_EQ(f.Pos(0).y, 1.0f);
-    EXPECT_EQ(Overlay(kolu, "bubble_count/object")->GetComponent<animatorSeam>()->currentState,
+    EXPECT_EQ(Overlay(kolu, "bubble_count/object")->GetComponent<eng::Animator>()->currentState(),
               "Open");
   }
   EXPECT_EQ(Played(kolu, "bubble_break/particle"), 0);
@@ -61,7 +61,7 @@ TEST(CharaBubble, CountsDownOverFiveTurnEndsThenPopsAndFalls) {
   EXPECT_FALSE(kolu->isBubble);
   EXPECT_EQ(kolu->bubbleCount, 0);
   EXPECT_EQ(Played(kolu, "bubble_break/particle"), 1);
-  EXPECT_EQ(Overlay(kolu, "bubble_count/object")->GetComponent<animatorSeam>()->currentState,
+  EXPECT_EQ(Overlay(kolu, "bubble_count/object")->GetComponent<eng::Animator>()->currentState(),
             "close");
   EXPECT_EQ(f.Pos(0), Vec3(0, -2, 5));
   EXPECT_EQ(f.pm->step, 5);
@@ -121,7 +121,7 @@ TEST(CharaReset, PutsCharactersBackAndClearsEveryState) {
   EXPECT_FALSE(kolu->isDead);
   EXPECT_TRUE(kolu->isSlipBrake);
   EXPECT_NEAR(kolu->object()->up().y, 1.0f, 1e-4f);  // upright again after the spin
-  EXPECT_EQ(f.Animator(0)->currentState, "step");
+  EXPECT_EQ(f.Animator(0)->currentState(), "step");
   EXPECT_EQ(f.cm->operatingCharaID, 0);
   EXPECT_EQ(f.cm->operatingChara, kolu);
   // Moves go to kolu again.
@@ -161,21 +161,21 @@ TEST(CharaAnimation, RunHoldsSixTenthsOfASecondThenIdleGesturesComeEveryFiveToFi
   f.Floor(0, 0, 0, 1);
   f.Place(0, {0, 1, 0});
   f.Begin();
-  animatorSeam* a = f.Animator(0);
+  eng::Animator* a = f.Animator(0);
   f.cm->PushButton_Move("forward");
   EXPECT_TRUE(a->GetBool("isRun"));
-  EXPECT_EQ(a->currentState, "run");
+  EXPECT_EQ(a->currentState(), "run");
   const int runFrames = f.FramesUntil([&] { return !a->GetBool("isRun"); });
   EXPECT_NEAR(runFrames / 60.0, 0.6, 2.0 / 60.0);
 
   const double runEnd = eng::Time::time();
   std::vector<double> gestures;
-  size_t seen = a->triggers.size();
+  a->ResetTrigger("freedom");
   for (int i = 0; i < 60 * 90; ++i) {
     f.Frames(1);
-    if (a->triggers.size() == seen) continue;
-    seen = a->triggers.size();
-    ASSERT_EQ(a->triggers.back(), "freedom");
+    // Nothing on the controller takes the trigger yet: the test takes it.
+    if (!a->IsTriggerSet("freedom")) continue;
+    a->ResetTrigger("freedom");
     const int id = a->GetInteger("freedomID");
     EXPECT_TRUE(id >= 0 && id <= 2) << id;
     gestures.push_back(eng::Time::time());
@@ -203,12 +203,12 @@ TEST_P(CharaAnimationName, PlaysItsState) {
   f.Floor(0, 0, 0, 0);
   f.Place(0, {0, 1, 0});
   f.Begin();
-  animatorSeam* a = f.Animator(0);
+  eng::Animator* a = f.Animator(0);
   f.Chara(0)->PlayAnimation_Public(c.name, false);
-  EXPECT_EQ(a->currentState, c.state);
-  const int plays = a->playCount;
+  EXPECT_EQ(a->currentState(), c.state);
+  const int plays = a->stateEntries();
   f.Chara(0)->PlayAnimation_Public(c.name, false);
-  EXPECT_EQ(a->playCount, plays + (c.restarts ? 1 : 0));
+  EXPECT_EQ(a->stateEntries(), plays + (c.restarts ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CharaAnimationName,
@@ -228,7 +228,7 @@ TEST(CharaAnimation, StepAlsoPlaysTheLandingEffect) {
   f.Place(0, {0, 1, 0});
   f.Begin();
   f.Chara(0)->PlayAnimation_Public("step", false);
-  EXPECT_EQ(f.Animator(0)->currentState, "step");
+  EXPECT_EQ(f.Animator(0)->currentState(), "step");
   EXPECT_EQ(Played(f.Chara(0), "fallStep/particle"), 1);
   EXPECT_EQ(Played(f.Chara(0), "fallStep/se"), 1);
 }

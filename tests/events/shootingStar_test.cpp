@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/time.h"
 #include "eventPlay.h"
 #include "events/puzzleEvent_shootingStar.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/eventTurn.h"
 #include "ui/puzzle/puzzleCamera.h"
 
@@ -37,7 +37,7 @@ TEST(ShootingStar, UnderCoverIsSafeInTheOpenIsStruck) {
   const auto& stars = Stars(play).shootingStar;
   EXPECT_NEAR(stars[0]->position().x, kolu.object()->position().x, 1e-3f);
   EXPECT_NEAR(stars[0]->position().y, kolu.object()->position().y + 0.5f, 1e-3f);
-  EXPECT_EQ(stars[0]->GetComponent<animatorSeam>()->currentState, "open");
+  EXPECT_EQ(stars[0]->GetComponent<eng::Animator>()->currentState(), "open");
   // The roof over sefi at height 2 takes the second star on its top.
   EXPECT_NEAR(stars[1]->position().y, 2.5f, 1e-3f);
   EXPECT_NEAR(stars[1]->position().x, 2, 1e-3f);
@@ -48,7 +48,7 @@ TEST(ShootingStar, UnderCoverIsSafeInTheOpenIsStruck) {
   EXPECT_FLOAT_EQ(play.minTimeScale, puzzleEventSetBase::missTimeScale);
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
   for (eng::Object* star : stars) {
-    EXPECT_EQ(star->GetComponent<animatorSeam>()->currentState, "null");
+    EXPECT_EQ(star->GetComponent<eng::Animator>()->currentState(), "null");
   }
 }
 

@@ -4,7 +4,7 @@
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_beltconveyer.h"
 #include "core/audioSourceSeam.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/anim/animator.h"
 #include "puzzle/puzzleCharaBase.h"
 
 namespace {
@@ -24,7 +24,7 @@ TEST_F(a_belt, CarriesOverTwoBeltsThenTheOtherBeltCarriesOnToTheWall) {
   ASSERT_TRUE(Press("right"));
   // The belt starts during the step; the carry waits for the step's end.
   FramesUntil([&] { return first->isOnChara; }, 20);
-  EXPECT_EQ(first->aniCon->currentState, "rotate");
+  EXPECT_EQ(first->aniCon->currentState(), "rotate");
   EXPECT_EQ(first->object()->FindChild("SE_action")->GetComponent<audioSourceSeam>()->playCount, 1);
   EXPECT_CELL(Chara(0)->moveToPos, 1, 1, 0);
   FramesUntil([&] { return Chara(0)->moveToPos.x > 1.5f; }, 30);
@@ -34,7 +34,7 @@ TEST_F(a_belt, CarriesOverTwoBeltsThenTheOtherBeltCarriesOnToTheWall) {
   FramesUntil([&] { return Chara(0)->moveToPos.z > 0.5f; }, 60);
   EXPECT_CELL(Chara(0)->moveToPos, 3, 1, 2);  // the forward belt stops before the wall
   EXPECT_GT(FramesUntil([&] { return Pos(0).z > 1.999f && !Chara(0)->isMoveToing; }, 60), 0);
-  EXPECT_EQ(first->aniCon->currentState, "speedDown");
+  EXPECT_EQ(first->aniCon->currentState(), "speedDown");
   EXPECT_EQ(pm()->step, 1);
 
   // Blocked by the wall: no travel, one count a frame.

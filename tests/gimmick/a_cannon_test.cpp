@@ -3,7 +3,7 @@
 // cells gives no shot.
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_cannon.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/anim/animator.h"
 #include "puzzle/puzzleCharaBase.h"
 
 namespace {
@@ -21,8 +21,8 @@ TEST_F(a_cannon, WallFourCellsAheadThrowsThreeCells) {
   FramesUntil([&] { return cannon->isRun; }, 30);
   EXPECT_EQ(cannon->range, 3);
   EXPECT_CELL(cannon->flyToPos, 4, 0, 0);
-  EXPECT_EQ(cannon->aniCon->currentState, "shot");
-  EXPECT_EQ(CharaAnimator(0)->currentState, "cannonInTo");
+  EXPECT_EQ(cannon->aniCon->currentState(), "shot");
+  EXPECT_EQ(CharaAnimator(0)->currentState(), "cannonInTo");
   FramesUntil([&] { return !cannon->isRun; }, 300);
   Frames(15);
   EXPECT_CELL(Pos(0), 4, 0, 0);

@@ -8,8 +8,8 @@
 #include "blocks/gimmick/block_switchBridge.h"
 #include "blocks/gimmick/block_switchFence.h"
 #include "blocks/gimmick/gimmickParts.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/effectSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleManager.h"
@@ -64,7 +64,7 @@ TEST_F(a_circuit, LeverFlipIsRefusedWhileAButtonHoldsTheColour) {
   Frames(2);
   EXPECT_EQ(lever->toDeltaValue, -1);
   EXPECT_EQ(Record(coreManager::gimmickCount_switch), flips + 1);
-  EXPECT_EQ(CharaAnimator(1)->currentState, "gimmickOperation_switch");
+  EXPECT_EQ(CharaAnimator(1)->currentState(), "gimmickOperation_switch");
 
   Play("cc,mr");  // kolu onto a red button: already on, no change
   Play("cc,sgre");
@@ -109,13 +109,13 @@ TEST_F(a_circuit, BridgeCountsEveryChangeButItsStart) {
   auto* col = bridge->GetComponent<eng::BoxCollider>();
   const int start = Record(coreManager::gimmickCount_bridge);
   EXPECT_FALSE(col->enabled());  // away while red is off
-  EXPECT_EQ(bridge->aniCon->currentState, "close");
+  EXPECT_EQ(bridge->aniCon->currentState(), "close");
   EXPECT_FALSE(bridge->isFirst);
 
   Play("mr");
   Frames(1);
   EXPECT_TRUE(col->enabled());
-  EXPECT_EQ(bridge->aniCon->currentState, "open");
+  EXPECT_EQ(bridge->aniCon->currentState(), "open");
   EXPECT_EQ(Record(coreManager::gimmickCount_bridge), start + 1);
 
   // The reset hook and the colour-off change that follows both swing it away.
@@ -141,7 +141,7 @@ TEST_F(a_circuit, FenceRowShowsPolesOnlyAtItsEnds) {
   Play("mr");
   Frames(1);
   EXPECT_FALSE(fence->GetComponent<eng::BoxCollider>()->enabled());
-  EXPECT_EQ(fence->aniCon->currentState, "open");
+  EXPECT_EQ(fence->aniCon->currentState(), "open");
 }
 
 }  // namespace

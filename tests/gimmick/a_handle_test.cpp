@@ -5,7 +5,7 @@
 #include "blocks/gimmick/block_handle.h"
 #include "blocks/gimmick/block_manualElevator.h"
 #include "core/audioSourceSeam.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/anim/animator.h"
 #include "puzzle/puzzleCharaBase.h"
 
 namespace {
@@ -31,12 +31,12 @@ TEST_F(a_handle, TurnsSpinTheOperatedHandleWithTheirPitch) {
   EXPECT_EQ(idle->rotateSpeed, 0);
   EXPECT_FLOAT_EQ(se->pitch, 0.9f);
   EXPECT_EQ(se->playCount, 1);
-  EXPECT_EQ(CharaAnimator(0)->currentState, "gimmickOperation_handleRight");
+  EXPECT_EQ(CharaAnimator(0)->currentState(), "gimmickOperation_handleRight");
   // A minus turn restarts the spin from +1 the other way.
   Play("hgbrm");
   EXPECT_NEAR(used->rotateSpeed, -spin, 0.05f);
   EXPECT_FLOAT_EQ(se->pitch, 1.0f);
-  EXPECT_EQ(CharaAnimator(0)->currentState, "gimmickOperation_handleLeft");
+  EXPECT_EQ(CharaAnimator(0)->currentState(), "gimmickOperation_handleLeft");
   EXPECT_EQ(Record(coreManager::gimmickCount_handle), turns + 2);
   Frames(40);  // about 0.45 s of spin
   EXPECT_EQ(used->rotateSpeed, 0);

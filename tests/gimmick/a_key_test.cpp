@@ -5,8 +5,8 @@
 #include "blocks/gimmick/block_key.h"
 #include "blocks/gimmick/block_keyHole.h"
 #include "blocks/gimmick/block_lockBox.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleManager.h"
 
@@ -56,7 +56,7 @@ TEST_F(a_key, UsedKeyOpensTheLockBoxUntilTheReset) {
   Frames(2);
   EXPECT_TRUE(pm()->isOpen_KeyLock);
   EXPECT_TRUE(pm()->Get_IsOnSwitchGimmick(puzzleManager::blue));
-  EXPECT_EQ(hole->aniCon->currentState, "open");
+  EXPECT_EQ(hole->aniCon->currentState(), "open");
   EXPECT_EQ(Record(coreManager::gimmickCount_keyHole), uses + 1);
   EXPECT_TRUE(lock->canPass);
   EXPECT_FALSE(lockCollider->enabled());
@@ -70,7 +70,7 @@ TEST_F(a_key, UsedKeyOpensTheLockBoxUntilTheReset) {
   EXPECT_FALSE(lock->canPass);
   EXPECT_TRUE(lockCollider->enabled());
   EXPECT_TRUE(lock->block->activeSelf());
-  EXPECT_EQ(hole->aniCon->currentState, "stay");  // the reset's own change is masked
+  EXPECT_EQ(hole->aniCon->currentState(), "stay");  // the reset's own change is masked
 }
 
 TEST_F(a_key, NoKeyButtonOnceAKeyWasUsedInTheAttempt) {

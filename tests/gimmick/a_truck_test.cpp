@@ -3,7 +3,7 @@
 // operated character at a turn end.
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_truck.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/anim/animator.h"
 #include "puzzle/puzzleCharaBase.h"
 
 namespace {
@@ -61,7 +61,7 @@ TEST_F(a_truck, OnlyTheOperatedCharacterBoardsAndTheNextRideGoesBack) {
   EXPECT_CELL(Chara(1)->moveToPos, 4, 1, 2);
   EXPECT_EQ(Chara(1)->object()->parent(), nullptr);
   EXPECT_FALSE(Chara(1)->isFreeze);
-  EXPECT_EQ(truck->truckAnimation->currentState, "model_truck_stop");
+  EXPECT_EQ(truck->truckAnimation->currentState(), "model_truck_stop");
   EXPECT_EQ(pm()->step, 3);  // the ride is no step
 
   Play("ml");  // back into the cart at the goal

@@ -3,7 +3,7 @@
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_ball.h"
 #include "blocks/gimmick/block_flowerPot.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/anim/animator.h"
 #include "puzzle/effectSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
@@ -63,7 +63,7 @@ TEST_F(b_gimmickStage, BallFallingOntoACharacterTakesItsCell) {
   Frames(30);
   EXPECT_CELL(rock->object()->position(), 2, 1, 0);
   EXPECT_CELL(rock->moveToPos, 2, 1, 0);
-  EXPECT_EQ(CharaAnimator(1)->currentState, "press");
+  EXPECT_EQ(CharaAnimator(1)->currentState(), "press");
   EXPECT_EQ(FallSteps(rock), 0);  // no dust on a character
   EXPECT_CELL(Pos(0), 1, 3, 0);
 }

@@ -1,6 +1,6 @@
 #include "b_gimmickStage.h"
 
-#include "puzzle/animatorSeam.h"
+#include "engine/anim/animator.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
@@ -47,7 +47,7 @@ eng::Vec3 b_gimmickStage::Pos(int id) const {
   return chara ? chara->object()->position() : eng::Vec3{-999, -999, -999};
 }
 
-animatorSeam* b_gimmickStage::CharaAnimator(int id) const {
+eng::Animator* b_gimmickStage::CharaAnimator(int id) const {
   puzzleCharaBase* chara = Chara(id);
   return chara ? chara->aniCon : nullptr;
 }

@@ -17,7 +17,9 @@
 #include "puzzle/puzzleHeadlessPlayer.h"
 
 class puzzleCharaBase;
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 
 class b_gimmickStage : public ::testing::Test {
  protected:
@@ -33,7 +35,7 @@ class b_gimmickStage : public ::testing::Test {
 
   puzzleCharaBase* Chara(int id) const;
   eng::Vec3 Pos(int id) const;
-  animatorSeam* CharaAnimator(int id) const;
+  eng::Animator* CharaAnimator(int id) const;
   puzzleManager* pm() const { return player.manager(); }
   static int Record(coreManager::RecordCountType type) { return coreManager::recordCounts[type]; }
 

@@ -2,7 +2,7 @@
 // all against a wall, and the push of a second character standing on ice.
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_ice.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/anim/animator.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleManager.h"
 
@@ -52,7 +52,7 @@ TEST_F(b_gimmickStage, IceSlideOfThreeCellsTakesHalfASecond) {
   // 3 cells at 6 cells per second, ended once within 0.1 of the goal.
   EXPECT_NEAR(sliding, 30, 2);
   EXPECT_CELL(Pos(0), 4, 1, 0);
-  EXPECT_EQ(CharaAnimator(0)->currentState, "slip");
+  EXPECT_EQ(CharaAnimator(0)->currentState(), "slip");
 }
 
 TEST_F(b_gimmickStage, IceSlideIntoACharacterOnIcePushesHer) {

@@ -1,7 +1,7 @@
 // Jump splash: the throw onto the column one cell ahead, whatever its height.
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_jumpSplash.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/anim/animator.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
@@ -46,8 +46,8 @@ TEST_P(JumpSplash, ThrowsOntoTheColumnAhead) {
   EXPECT_NEAR(lowest, c.lowest, 0.06f);
   EXPECT_GT(highest, c.highest);
   EXPECT_EQ(Record(coreManager::gimmickCount_jumpSplash), before + 1);
-  EXPECT_EQ(spring->aniCon->currentState, "splash");
-  EXPECT_EQ(CharaAnimator(c.chara)->currentState, "step");
+  EXPECT_EQ(spring->aniCon->currentState(), "splash");
+  EXPECT_EQ(CharaAnimator(c.chara)->currentState(), "step");
   EXPECT_FALSE(chara->isFreeze);
   // The throw is not a step.
   EXPECT_EQ(pm()->step, 1);

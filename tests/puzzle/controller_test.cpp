@@ -2,9 +2,9 @@
 // steps against the target, play-code recording, reset and miss.
 #include "core/audioSourceSeam.h"
 #include "core/sceneManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/block_goal_piece.h"
 #include "puzzle/clearManager.h"
 #include "puzzle/stepCountManager.h"
@@ -155,10 +155,10 @@ TEST_F(ControllerTest, TargetDisplayAlertsAndOverTarget) {
     auto* counter = eng::Scene::Find("stepCount")->GetComponent<stepCountManager>();
     std::vector<std::string> seen;
     for (int s = 1; s <= c.target + 3; ++s) {
-      const int before = counter->targetStepAniCon->playCount;
+      const int before = counter->targetStepAniCon->stateEntries();
       pm->StepPlus();
-      if (counter->targetStepAniCon->playCount != before) {
-        seen.push_back(std::to_string(s) + counter->targetStepAniCon->currentState);
+      if (counter->targetStepAniCon->stateEntries() != before) {
+        seen.push_back(std::to_string(s) + counter->targetStepAniCon->currentState());
       }
     }
     std::vector<std::string> want;

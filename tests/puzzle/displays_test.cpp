@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "puzzle/eventTurn.h"
 #include "puzzle/replayGage.h"
 #include "puzzle/stepCountManager.h"
-#include "puzzle/textSeam.h"
 #include "puzzleTestSupport.h"
-#include "ui/puzzle/imageSeam.h"
 
 namespace testing_puzzle {
 namespace {
@@ -49,15 +49,15 @@ TEST_F(DisplaysTest, StepDigitsHideLeadingZeros) {
 
 TEST_F(DisplaysTest, DigitsAnimateOnlyOnFramesWhereTheCountChanged) {
   ASSERT_TRUE(Open("ctl_corridor"));
-  animatorSeam* units = Counter()->textAniCon[0];
+  eng::Animator* units = Counter()->textAniCon[0];
   pm->step = 12;
   player.RunFrames(1);
-  const int afterChange = units->playCount;
+  const int afterChange = units->stateEntries();
   player.RunFrames(5);
-  EXPECT_EQ(units->playCount, afterChange);
+  EXPECT_EQ(units->stateEntries(), afterChange);
   pm->step = 0;  // a reset from 12 to 0 animates once
   player.RunFrames(3);
-  EXPECT_EQ(units->playCount, afterChange + 1);
+  EXPECT_EQ(units->stateEntries(), afterChange + 1);
 }
 
 TEST_F(DisplaysTest, TargetShowsTheStepCode) {
@@ -123,7 +123,7 @@ TEST_F(DisplaysTest, CountdownCountsDownFiresAndStartsAgain) {
   player.RunFrames(15);
   EXPECT_EQ(Countdown()->turnText->text, "10") << "back to the full count about 0.7 s later";
   EXPECT_EQ(Countdown()->eventTurnID, 0);
-  EXPECT_EQ(Countdown()->aniCon->currentState, "reset");
+  EXPECT_EQ(Countdown()->aniCon->currentState(), "reset");
 }
 
 TEST_F(DisplaysTest, AResetDuringTheShakeStopsItAndShowsTheFullCount) {

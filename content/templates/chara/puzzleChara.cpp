@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include "anim/stateAnimator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/resources/resources.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleChara_kolu.h"
 #include "puzzle/puzzleChara_sefi.h"
 
@@ -58,32 +58,33 @@ std::shared_ptr<eng::Mesh> ShadowMesh() {
 }
 
 // Animator states the character's animation table plays by name.
-animatorSeam* AddAnimator(eng::Object* model) {
-  return model->AddComponent<animatorSeam>(std::vector<std::string>{"stay",
-                                                                    "run",
-                                                                    "catch",
-                                                                    "step",
-                                                                    "gimmickOperation_handleLeft",
-                                                                    "gimmickOperation_handleRight",
-                                                                    "press",
-                                                                    "jumpSplash",
-                                                                    "truckRun",
-                                                                    "truckEnd",
-                                                                    "gimmickOperation_switch",
-                                                                    "startPuzzle",
-                                                                    "deadAway",
-                                                                    "slip",
-                                                                    "overWindKeep",
-                                                                    "overWindMove",
-                                                                    "overWindStop",
-                                                                    "onChara",
-                                                                    "getGoalPiece",
-                                                                    "crime",
-                                                                    "cannonFly",
-                                                                    "cannonInTo",
-                                                                    "highFallPinch",
-                                                                    "fall"},
-                                           "stay");
+eng::Animator* AddAnimator(eng::Object* model) {
+  return stateAnimator::Add(model,
+                            std::vector<std::string>{"stay",
+                                                     "run",
+                                                     "catch",
+                                                     "step",
+                                                     "gimmickOperation_handleLeft",
+                                                     "gimmickOperation_handleRight",
+                                                     "press",
+                                                     "jumpSplash",
+                                                     "truckRun",
+                                                     "truckEnd",
+                                                     "gimmickOperation_switch",
+                                                     "startPuzzle",
+                                                     "deadAway",
+                                                     "slip",
+                                                     "overWindKeep",
+                                                     "overWindMove",
+                                                     "overWindStop",
+                                                     "onChara",
+                                                     "getGoalPiece",
+                                                     "crime",
+                                                     "cannonFly",
+                                                     "cannonInTo",
+                                                     "highFallPinch",
+                                                     "fall"},
+                            "stay");
 }
 
 template <class Chara>

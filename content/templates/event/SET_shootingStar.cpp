@@ -1,10 +1,10 @@
 // "event/SET_shootingStar": the world-0 event object with its stars, each with
 // the states "open" and "null" and the child "effect_dead".
+#include "anim/stateAnimator.h"
 #include "engine/core/object.h"
 #include "engine/resources/resources.h"
 #include "eventShapes.h"
 #include "events/puzzleEvent_shootingStar.h"
-#include "puzzle/animatorSeam.h"
 
 namespace {
 
@@ -14,9 +14,7 @@ constexpr int kDefaultStars = 3;
 eng::Object* BuildStar(eng::Object* parent, int index) {
   eng::Object* star = eng::Object::Create("shootingStar_" + std::to_string(index), parent);
   star->SetPosition(puzzleEvent_shootingStar::parkPos);
-  auto* animator = star->AddComponent<animatorSeam>();
-  animator->states = {"open", "null"};
-  animator->defaultState = "null";
+  stateAnimator::Add(star, {"open", "null"}, "null");
   auto mesh = std::make_shared<eng::Mesh>();
   eventShapes::AddDiamond(*mesh, {0, 0.45f, 0}, 0.35f, 0.45f, {1.0f, 0.92f, 0.35f});
   eventShapes::AddBox(*mesh, {0, 3, 0}, {0.08f, 5, 0.08f}, {1.0f, 0.98f, 0.8f, 0.5f});

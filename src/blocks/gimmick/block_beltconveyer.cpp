@@ -2,9 +2,9 @@
 
 #include "blocks/gimmick/gimmickEffect.h"
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "stage/pointBase.h"
 

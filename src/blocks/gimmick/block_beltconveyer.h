@@ -8,7 +8,9 @@
 #include "blocks/gimmick/blockBase.h"
 #include "engine/physics/physics.h"
 
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 
 class block_beltconveyer : public blockBase {
  public:
@@ -21,7 +23,7 @@ class block_beltconveyer : public blockBase {
 
   std::array<eng::Object*, 2> parts{};  // "parts_0" upstream end, "parts_1" downstream end
   direction directionVec = forward;
-  animatorSeam* aniCon = nullptr;  // template
+  eng::Animator* aniCon = nullptr;  // template
   eng::Object* SE_action = nullptr;
   bool connectX = false;  // never used
   bool connectZ = false;  // scratch of the end-piece choice

@@ -5,7 +5,9 @@
 #include "blocks/gimmick/blockBase.h"
 #include "engine/physics/physics.h"
 
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 class puzzleCharaBase;
 
 class block_cannon : public blockBase {
@@ -17,8 +19,8 @@ class block_cannon : public blockBase {
   static constexpr float kReach = 15;
 
   eng::Object* SE_cannon = nullptr;
-  animatorSeam* aniCon = nullptr;  // of "model_cannon"
-  Ray ray;                         // along the cannon's facing, fixed at start
+  eng::Animator* aniCon = nullptr;  // of "model_cannon"
+  Ray ray;                          // along the cannon's facing, fixed at start
   eng::RaycastHit hit;
   float range = 0;  // cells to fly
   bool isRun = false;

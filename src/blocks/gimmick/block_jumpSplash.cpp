@@ -6,17 +6,17 @@
 #include "blocks/gimmick/gimmickEffect.h"
 #include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/random.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 
 void block_jumpSplash::Start() {
   BaseStart();
   effect_splash = object()->FindChild("effect_splash");
-  aniCon = object()->GetComponentInChildren<animatorSeam>(true);
+  aniCon = object()->GetComponentInChildren<eng::Animator>(true);
   canPass = false;
   // Looks only: each spring sits at its own angle.
   const eng::Quat turn = eng::EulerToQuat({0, eng::Random::Range(0.0f, 360.0f), 0});

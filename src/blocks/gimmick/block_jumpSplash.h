@@ -4,13 +4,15 @@
 
 #include "blocks/gimmick/blockBase.h"
 
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 class puzzleCharaBase;
 
 class block_jumpSplash : public blockBase {
  public:
   eng::Object* effect_splash = nullptr;
-  animatorSeam* aniCon = nullptr;
+  eng::Animator* aniCon = nullptr;
   eng::Vec3 jumpToPos{0, 0, 0};
   bool isRunning = false;
   eng::Vec3 anim_moveToPos{0, 0, 0};

@@ -2,10 +2,10 @@
 
 #include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "stage/blockManager.h"
 #include "ui/puzzle/actionButtonManager.h"

@@ -5,12 +5,14 @@
 
 #include "blocks/gimmick/blockBase.h"
 
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 
 class block_keyHole : public blockBase {
  public:
   puzzleManager::colorType color = puzzleManager::green;
-  animatorSeam* aniCon = nullptr;    // of "model_keyHole"
+  eng::Animator* aniCon = nullptr;   // of "model_keyHole"
   eng::Object* nearChara = nullptr;  // the character the key button was opened for
   bool isOpenLock = false;           // this key hole has opened the lock boxes
 

@@ -2,9 +2,9 @@
 
 #include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
-#include "puzzle/animatorSeam.h"
 
 void block_switchBridge::Start() {
   BaseStart();

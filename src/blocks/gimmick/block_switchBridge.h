@@ -4,16 +4,16 @@
 
 #include "blocks/gimmick/blockBase.h"
 
-class animatorSeam;
 namespace eng {
+class Animator;
 class BoxCollider;
-}
+}  // namespace eng
 
 class block_switchBridge : public blockBase {
  public:
   puzzleManager::colorType color = puzzleManager::green;
-  bool defaultIsOn = false;        // in place while the colour is off
-  animatorSeam* aniCon = nullptr;  // of "model/gimmickBridgeAxie"
+  bool defaultIsOn = false;         // in place while the colour is off
+  eng::Animator* aniCon = nullptr;  // of "model/gimmickBridgeAxie"
   eng::BoxCollider* col = nullptr;
   bool isFirst = true;  // no change has happened yet
 

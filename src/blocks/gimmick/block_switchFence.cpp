@@ -2,9 +2,9 @@
 
 #include "blocks/gimmick/gimmickParts.h"
 #include "blocks/gimmick/point_switchFence.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
-#include "puzzle/animatorSeam.h"
 
 void block_switchFence::Start() {
   BaseStart();

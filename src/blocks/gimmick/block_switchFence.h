@@ -4,16 +4,16 @@
 
 #include "blocks/gimmick/blockBase.h"
 
-class animatorSeam;
 namespace eng {
+class Animator;
 class BoxCollider;
-}
+}  // namespace eng
 
 class block_switchFence : public blockBase {
  public:
   puzzleManager::colorType color = puzzleManager::green;
-  bool defaultIsOpen = false;      // open while the colour is off
-  animatorSeam* aniCon = nullptr;  // of "moveObject"
+  bool defaultIsOpen = false;       // open while the colour is off
+  eng::Animator* aniCon = nullptr;  // of "moveObject"
   eng::BoxCollider* col = nullptr;
 
   void Start() override;

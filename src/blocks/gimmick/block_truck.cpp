@@ -5,11 +5,11 @@
 #include "blocks/gimmick/gimmickEffect.h"
 #include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 

@@ -7,7 +7,9 @@
 
 #include "blocks/gimmick/blockBase.h"
 
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 class audioSourceSeam;
 class puzzleCharaBase;
 
@@ -29,7 +31,7 @@ class block_truck : public blockBase {
   eng::Vec3 moveToPosStart{0, 0, 0}, moveToPosGoal{0, 0, 0};  // markers only
   float moveSpeed = 10;
   eng::Object* truck = nullptr;
-  animatorSeam* truckAnimation = nullptr;  // of "truck/collider/model_truck"
+  eng::Animator* truckAnimation = nullptr;  // of "truck/collider/model_truck"
   eng::Vec3 truckMoveToPoint{0, 0, 0};
   int truckMoveToPassingPointID = 0;
   bool isRunning = false;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/audioSourceSeam.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/render/mesh.h"
-#include "puzzle/animatorSeam.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ eng::Color gimmickParts::SlotColor(const eng::Object* part, int slot) {
   return i < mesh->colors.size() ? mesh->colors[i] : eng::Color{1, 1, 1, 1};
 }
 
-animatorSeam* gimmickParts::Animator(const eng::Object* root, std::string_view path) {
+eng::Animator* gimmickParts::Animator(const eng::Object* root, std::string_view path) {
   eng::Object* o = root ? root->FindChild(path) : nullptr;
-  return o ? o->GetComponent<animatorSeam>() : nullptr;
+  return o ? o->GetComponent<eng::Animator>() : nullptr;
 }
 
 audioSourceSeam* gimmickParts::Sound(const eng::Object* root, std::string_view path) {

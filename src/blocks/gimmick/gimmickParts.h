@@ -8,9 +8,9 @@
 #include "engine/core/math.h"
 
 namespace eng {
+class Animator;
 class Object;
-}
-class animatorSeam;
+}  // namespace eng
 class audioSourceSeam;
 
 class gimmickParts {
@@ -24,7 +24,7 @@ class gimmickParts {
   static eng::Color SlotColor(const eng::Object* part, int slot);
 
   // The stand-ins on the child at `path` of `root` (nullptr when missing).
-  static animatorSeam* Animator(const eng::Object* root, std::string_view path);
+  static eng::Animator* Animator(const eng::Object* root, std::string_view path);
   static audioSourceSeam* Sound(const eng::Object* root, std::string_view path);
 
   static eng::Vec3 MoveTowards(const eng::Vec3& from, const eng::Vec3& to, float maxDelta);

@@ -2,18 +2,18 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/ui/image.h"
 #include "puzzle/puzzleCharaManager.h"
-#include "ui/puzzle/imageSeam.h"
 
 void actionButton::Start() {
   if (eng::Object* o = eng::Scene::Find("puzzleManager")) {
     puzzleManager = o->GetComponent<::puzzleManager>();
   }
-  aniCon = GetComponent<animatorSeam>();
+  aniCon = GetComponent<eng::Animator>();
   StartRoutine(CT_Glide());
 }
 
@@ -26,7 +26,7 @@ void actionButton::SetColor(puzzleManager::colorType _color) {
     }
   }
   eng::Object* tint = object()->FindChild("condition/gimmickColor");
-  auto* image = tint ? tint->GetComponent<imageSeam>() : nullptr;
+  auto* image = tint ? tint->GetComponent<eng::Image>() : nullptr;
   if (image && puzzleManager)
     image->color = puzzleManager->Get_GimmickColor(_color, puzzleManager::normal);
 }

@@ -8,7 +8,9 @@
 #include "engine/core/math.h"
 #include "puzzle/puzzleManager.h"
 
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 
 class actionButton : public eng::Component {
  public:
@@ -19,7 +21,7 @@ class actionButton : public eng::Component {
   bool isActive = true;
   ::puzzleManager* puzzleManager = nullptr;
   puzzleManager::colorType gimmickColor = puzzleManager::green;
-  animatorSeam* aniCon = nullptr;
+  eng::Animator* aniCon = nullptr;
   int openCharaID = 0;
   bool isSwitchRight = false;
   eng::Vec2 moveToPos{0, 0};

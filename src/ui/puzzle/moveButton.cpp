@@ -4,10 +4,10 @@
 #include <glm/geometric.hpp>
 
 #include "core/coreManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"

@@ -11,7 +11,9 @@
 class puzzleManager;
 class puzzleCharaManager;
 class puzzleCharaBase;
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 
 class moveButton : public eng::Component {
  public:
@@ -21,7 +23,7 @@ class moveButton : public eng::Component {
   eng::Object* unlockObject = nullptr;
   ::puzzleCharaManager* puzzleCharaManager = nullptr;
   eng::Object* gearSET = nullptr;
-  animatorSeam* moveButtonOriginAniCon = nullptr;
+  eng::Animator* moveButtonOriginAniCon = nullptr;
   eng::Object* charaChangeUIEffect = nullptr;
   std::array<eng::Object*, 2> charaChangeUIEffectElements{};
   bool isRunning_PushMoveButtonCoolTime = false;

@@ -5,11 +5,11 @@
 
 #include "core/coreManager.h"
 #include "core/utility.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
 #include "engine/render/camera.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 
@@ -43,7 +43,7 @@ void puzzleCamera::Start() {
   if (eng::Object* o = eng::Scene::Find("puzzleCharaManager")) {
     puzzleCharaManager = o->GetComponent<::puzzleCharaManager>();
   }
-  puzzleCameraAniCon = GetComponent<animatorSeam>();
+  puzzleCameraAniCon = GetComponent<eng::Animator>();
   StartRoutine(CT_MoveOrigin());
   StartRoutine(CT_Zoom());
   StartRoutine(CT_AutoRotateY());

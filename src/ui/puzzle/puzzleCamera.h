@@ -9,11 +9,11 @@
 #include "engine/core/math.h"
 
 namespace eng {
+class Animator;
 class Camera;
-}
+}  // namespace eng
 class puzzleCharaManager;
 class puzzleCharaBase;
-class animatorSeam;
 
 class puzzleCamera : public eng::Component {
  public:
@@ -29,7 +29,7 @@ class puzzleCamera : public eng::Component {
   };
 
   ::puzzleCharaManager* puzzleCharaManager = nullptr;
-  animatorSeam* puzzleCameraAniCon = nullptr;
+  eng::Animator* puzzleCameraAniCon = nullptr;
   mode cameraMode = origin_freeRotate;
   eng::Object* puzzleCameraObject = nullptr;
   eng::Camera* camera = nullptr;

@@ -2,8 +2,8 @@
 
 #include "core/coreManager.h"
 #include "core/saveData.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
-#include "puzzle/animatorSeam.h"
 
 void stageClearMenu::OpenStageClearMenuButton(AnimationType _replayButtonAnimation,
                                               AnimationType _nextStageButtonAnimation,
@@ -28,7 +28,7 @@ void stageClearMenu::OpenStageClearMenuButton(AnimationType _replayButtonAnimati
 
 eng::Routine stageClearMenu::CT_OpenButtons() {
   struct Item {
-    animatorSeam* button;
+    eng::Animator* button;
     AnimationType type;
   };
   const Item items[] = {{button_nextStage, nextStageButtonAnimation},

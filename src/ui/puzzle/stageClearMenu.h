@@ -4,15 +4,17 @@
 
 #include "engine/core/component.h"
 
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 
 class stageClearMenu : public eng::Component {
  public:
   enum AnimationType { open = 0, close = 1, none = 2 };
 
-  animatorSeam* button_replay = nullptr;
-  animatorSeam* button_nextStage = nullptr;
-  animatorSeam* button_back = nullptr;
+  eng::Animator* button_replay = nullptr;
+  eng::Animator* button_nextStage = nullptr;
+  eng::Animator* button_back = nullptr;
   AnimationType replayButtonAnimation = none;
   AnimationType nextStageButtonAnimation = none;
   AnimationType backButtonAnimation = none;

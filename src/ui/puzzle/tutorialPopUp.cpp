@@ -4,8 +4,8 @@
 
 #include "core/coreManager.h"
 #include "core/saveData.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
-#include "puzzle/animatorSeam.h"
 
 std::vector<int> tutorialPopUp::TutorialsOfStage(int stageID) {
   struct Range {

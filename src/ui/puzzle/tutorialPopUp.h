@@ -6,12 +6,14 @@
 
 #include "engine/core/component.h"
 
-class animatorSeam;
+namespace eng {
+class Animator;
+}
 
 class tutorialPopUp : public eng::Component {
  public:
-  animatorSeam* tutorialPopUpAniCon = nullptr;
-  animatorSeam* tutorialItemPopUpAniCon = nullptr;
+  eng::Animator* tutorialPopUpAniCon = nullptr;
+  eng::Animator* tutorialItemPopUpAniCon = nullptr;
   bool isOpenHowToPlay_CharaChange = false;
   bool isRunning_CheckTutorialOpen = false;
   std::vector<int> openedTutorials;  // ids opened in this scene, in order

@@ -5,13 +5,13 @@
 // "speedDown", and the sound "SE_action".
 #include "blocks/gimmick/block_beltconveyer.h"
 
+#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_beltconveyer.h"
 #include "core/audioSourceSeam.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/animatorSeam.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   auto* block = o->AddComponent<block_beltconveyer>();
   eng::Object* model = gimmickShapes::Part(o, "model", belt);
-  block->aniCon = model->AddComponent<animatorSeam>(
-      std::vector<std::string>{"stay", "rotate", "speedDown"}, "stay");
+  block->aniCon =
+      stateAnimator::Add(model, std::vector<std::string>{"stay", "rotate", "speedDown"}, "stay");
   for (int i = 0; i < 2; ++i) {
     eng::Object* part = eng::Object::Create("parts_" + std::to_string(i), o);
     part->SetLocalPosition({0, 0, i == 0 ? -0.45f : 0.45f});

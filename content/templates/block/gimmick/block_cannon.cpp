@@ -3,13 +3,13 @@
 // "SE_cannon".
 #include "blocks/gimmick/block_cannon.h"
 
+#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_cannon.h"
 #include "core/audioSourceSeam.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/animatorSeam.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* o = eng::Object::Create("block_cannon", parent);
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_cannon>();
-  gimmickShapes::Part(o, "model_cannon", cannon)
-      ->AddComponent<animatorSeam>(std::vector<std::string>{"stay", "shot"}, "stay");
+  stateAnimator::Add(gimmickShapes::Part(o, "model_cannon", cannon), {"stay", "shot"}, "stay");
   eng::Object::Create("SE_cannon", o)->AddComponent<audioSourceSeam>();
   return o;
 }

@@ -3,11 +3,11 @@
 // particles "effect_splash".
 #include "blocks/gimmick/block_jumpSplash.h"
 
+#include "anim/stateAnimator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/animatorSeam.h"
 #include "puzzle/effectSeam.h"
 
 namespace {
@@ -26,9 +26,7 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* o = eng::Object::Create("block_jumpSplash_whiteSalt", parent);
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_jumpSplash>();
-  auto* animator = o->AddComponent<animatorSeam>();
-  animator->states = {"stay", "splash"};
-  animator->defaultState = "stay";
+  stateAnimator::Add(o, {"stay", "splash"}, "stay");
   gimmickShapes::Part(o, "model", mesh);
   eng::Object* splash = eng::Object::Create("effect_splash", o);
   splash->SetLocalPosition({0, 0.5f, 0});

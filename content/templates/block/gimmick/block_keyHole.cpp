@@ -2,12 +2,12 @@
 // ("model_keyHole", animator states "stay" and "open"). Not painted.
 #include "blocks/gimmick/block_keyHole.h"
 
+#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_keyHole.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/animatorSeam.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* o = eng::Object::Create("block_keyHole", parent);
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_keyHole>();
-  gimmickShapes::Part(o, "model_keyHole", post)
-      ->AddComponent<animatorSeam>(std::vector<std::string>{"stay", "open"}, "stay");
+  stateAnimator::Add(gimmickShapes::Part(o, "model_keyHole", post), {"stay", "open"}, "stay");
   return o;
 }
 

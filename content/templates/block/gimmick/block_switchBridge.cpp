@@ -4,12 +4,12 @@
 // ("close").
 #include "blocks/gimmick/block_switchBridge.h"
 
+#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_switchBridge.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/animatorSeam.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_switchBridge>();
   eng::Object* axie = eng::Object::Create("gimmickBridgeAxie", eng::Object::Create("model", o));
-  axie->AddComponent<animatorSeam>(std::vector<std::string>{"open", "close"}, "close");
+  stateAnimator::Add(axie, std::vector<std::string>{"open", "close"}, "close");
   gimmickShapes::Part(axie, "gimmickBridge", deck);
   return o;
 }

@@ -4,12 +4,12 @@
 // plays "open" and "close".
 #include "blocks/gimmick/block_switchFence.h"
 
+#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_switchFence.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/animatorSeam.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<block_switchFence>();
   gimmickShapes::Part(eng::Object::Create("const", o), "gimmickColor", rail);
   eng::Object* moveObject = eng::Object::Create("moveObject", o);
-  moveObject->AddComponent<animatorSeam>(std::vector<std::string>{"open", "close"}, "close");
+  stateAnimator::Add(moveObject, std::vector<std::string>{"open", "close"}, "close");
   eng::Object* move = eng::Object::Create("move", moveObject);
   gimmickShapes::Part(move, "gimmickColor", bars);
   gimmickShapes::Part(move, "pole_R", pole)->SetLocalPosition({0.46f, 0, 0});

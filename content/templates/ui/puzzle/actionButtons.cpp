@@ -3,21 +3,21 @@
 // switch's lever plate and an animator with "close".
 #include <string>
 
+#include "anim/stateAnimator.h"
 #include "engine/core/object.h"
 #include "engine/resources/resources.h"
-#include "puzzle/animatorSeam.h"
+#include "engine/ui/image.h"
 #include "ui/puzzle/actionButton.h"
-#include "ui/puzzle/imageSeam.h"
 
 namespace {
 
 eng::Object* Build(eng::Object* parent, const std::string& name, actionButton::kind kind) {
   eng::Object* o = eng::Object::Create(name, parent);
-  o->AddComponent<animatorSeam>()->states = {"open", "close"};
+  stateAnimator::Add(o, {"open", "close"});
   o->AddComponent<actionButton>()->buttonKind = kind;
   eng::Object* condition = eng::Object::Create("condition", o);
-  eng::Object::Create("gimmickColor", condition)->AddComponent<imageSeam>();
-  eng::Object::Create("charaIcon", condition)->AddComponent<imageSeam>();
+  eng::Object::Create("gimmickColor", condition)->AddComponent<eng::Image>();
+  eng::Object::Create("charaIcon", condition)->AddComponent<eng::Image>();
   if (kind == actionButton::switch_) {
     eng::Object* set = eng::Object::Create("set", o);
     eng::Object* button = eng::Object::Create("switchButton", set);
