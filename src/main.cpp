@@ -17,7 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/app.h"
 #include "engine/platform/url.h"
-#include "engine/prefs/sqlite_prefs.h"
+#include "engine/prefs/savedPrefs.h"
 #include "engine/ui/eventSystem.h"
 #include "stage/puzzleData.h"
 #include "stage/stageFile.h"
@@ -65,7 +65,7 @@ void OpenDataDir(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir, ec);
   eng::Log::OpenFile((dir / "kolu.log").string());
   std::string message;
-  auto store = eng::SqlitePrefs::Open((dir / "save.sqlite").string(), &message);
+  auto store = eng::SavedPrefs::Open(dir.string(), &message);
   if (store) {
     if (!message.empty()) eng::Log::Warn(message);
     eng::Prefs::Use(std::move(store));

@@ -1,12 +1,12 @@
 #include "engine/platform/app.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/frameLoop.h"
 #include "engine/platform/window.h"
 #include "engine/render/glRenderer.h"
 #include "engine/render/renderer.h"
@@ -58,17 +58,7 @@ int App::Run(const AppOptions& o) {
     if (!Renderer::SaveScreenshot(o.screenshotFile, &error)) return Fail("kolu: " + error);
     Log::Info("kolu: wrote " + o.screenshotFile);
   } else {
-    double last = Window::Now();
-    while (!Window::shouldClose()) {
-      const double start = Window::Now();
-      // Long stalls (a dragged window) count as one slow frame, not a jump.
-      Frame(static_cast<float>(std::min(start - last, 0.1)));
-      last = start;
-      Window::SwapBuffers();
-      const double frameTime = 1.0 / std::max(Time::targetFrameRate(), 1);
-      const double wait = start + frameTime - Window::Now();
-      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
+    FrameLoop::Run(&Frame);
   }
   Engine::SetRenderHook(nullptr);
   // The scene goes first, while the services it uses still exist.

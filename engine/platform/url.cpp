@@ -1,16 +1,10 @@
 #include "engine/platform/url.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <vector>
 
 #include "engine/core/log.h"
-
-extern char** environ;
 
 namespace eng {
 
@@ -18,7 +12,6 @@ namespace {
 
 bool headlessMode = false;
 std::string lastOpened;
-std::vector<pid_t> running;  // handlers started earlier, reaped once they end
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
   const size_t n = std::strlen(prefix);
@@ -43,10 +36,6 @@ std::string Refusal(const std::string& url) {
   return "";
 }
 
-void ReapFinished() {
-  std::erase_if(running, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
-}
-
 }  // namespace
 
 bool Url::Open(const std::string& url) {
@@ -60,18 +49,7 @@ bool Url::Open(const std::string& url) {
     Log::Info("Url: headless, not opening " + url);
     return true;
   }
-  ReapFinished();
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-  if (error != 0) {
-    Log::Warn("Url: cannot start xdg-open (" + std::string(std::strerror(error)) + ") for " + url);
-    return false;
-  }
-  running.push_back(pid);
-  return true;
+  return OpenWithSystem(url);
 }
 
 void Url::SetHeadless(bool headless) {

@@ -17,6 +17,11 @@ class Url {
   static void SetHeadless(bool headless);
   // The last link accepted while headless; empty when none.
   static const std::string& LastOpened();
+
+ private:
+  // The platform's part (url_desktop.cpp: xdg-open; url_web.cpp: a new tab),
+  // for a link already checked.
+  static bool OpenWithSystem(const std::string& url);
 };
 
 }  // namespace eng

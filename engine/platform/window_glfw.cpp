@@ -10,6 +10,9 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/webPage.h"
+#endif
 
 // Mesa, X and GLFW keep a few allocations until the process ends; leak
 // checks of sanitizer builds are about our code.
@@ -23,8 +26,6 @@ namespace eng {
 namespace {
 
 GLFWwindow* g_window = nullptr;
-std::array<bool, GLFW_GAMEPAD_BUTTON_LAST + 1> g_pad{};
-bool g_mouseDown = false;
 
 Key FromGlfw(int k) {
   if (k >= GLFW_KEY_A && k <= GLFW_KEY_Z)
@@ -60,6 +61,30 @@ Key FromGlfw(int k) {
   }
 }
 
+void OnKey(GLFWwindow*, int key, int, int action, int) {
+  const Key k = FromGlfw(key);
+  if (k == Key::unknown || action == GLFW_REPEAT) return;
+  Input::Inject(action == GLFW_PRESS ? InputEvent::KeyDown(k) : InputEvent::KeyUp(k));
+}
+
+void UpdateScreenSize() {
+  int fw = 0, fh = 0;
+#ifdef __EMSCRIPTEN__
+  // The canvas follows the page (rotation, zoom), not a window's frame.
+  WebPage::FitCanvas(fw, fh);
+#else
+  glfwGetFramebufferSize(g_window, &fw, &fh);
+#endif
+  if (fw > 0 && fh > 0) Screen::SetSize(fw, fh);
+}
+
+#ifndef __EMSCRIPTEN__
+// Mouse and gamepads through GLFW: the desktop only. In the browser the page's
+// pointer events serve mouse and touch alike (its GLFW knows no touch), and
+// its GLFW maps no gamepads.
+bool g_mouseDown = false;
+std::array<bool, GLFW_GAMEPAD_BUTTON_LAST + 1> g_pad{};
+
 // Window coordinates (top-left origin) to framebuffer pixels (bottom-left).
 Vec2 ToScreen(double x, double y) {
   int ww = 1, wh = 1, fw = 1, fh = 1;
@@ -68,12 +93,6 @@ Vec2 ToScreen(double x, double y) {
   const float sx = ww > 0 ? static_cast<float>(fw) / ww : 1,
               sy = wh > 0 ? static_cast<float>(fh) / wh : 1;
   return {static_cast<float>(x) * sx, static_cast<float>(wh - y) * sy};
-}
-
-void OnKey(GLFWwindow*, int key, int, int action, int) {
-  const Key k = FromGlfw(key);
-  if (k == Key::unknown || action == GLFW_REPEAT) return;
-  Input::Inject(action == GLFW_PRESS ? InputEvent::KeyDown(k) : InputEvent::KeyUp(k));
 }
 
 void OnMouseButton(GLFWwindow* w, int button, int action, int) {
@@ -117,6 +136,7 @@ void PollGamepad() {
     }
   }
 }
+#endif
 
 }  // namespace
 
@@ -153,11 +173,13 @@ bool Window::Open(const WindowOptions& o, std::string* error) {
   glfwSwapInterval(0);  // the loop keeps the frame rate itself
 #endif
   glfwSetKeyCallback(g_window, OnKey);
+#ifdef __EMSCRIPTEN__
+  WebPage::AttachInput();
+#else
   glfwSetMouseButtonCallback(g_window, OnMouseButton);
   glfwSetCursorPosCallback(g_window, OnCursor);
-  int fw = 0, fh = 0;
-  glfwGetFramebufferSize(g_window, &fw, &fh);
-  Screen::SetSize(fw, fh);
+#endif
+  UpdateScreenSize();
   return true;
 }
 
@@ -176,10 +198,10 @@ void Window::Close() {
 void Window::PollEvents() {
   if (!g_window) return;
   glfwPollEvents();
+#ifndef __EMSCRIPTEN__
   PollGamepad();
-  int fw = 0, fh = 0;
-  glfwGetFramebufferSize(g_window, &fw, &fh);
-  if (fw > 0 && fh > 0) Screen::SetSize(fw, fh);
+#endif
+  UpdateScreenSize();
 }
 
 void Window::SwapBuffers() {

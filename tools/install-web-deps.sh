@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what the browser build needs on top of the desktop packages:
+# emscripten (Debian's), the font subsetter, compressors for the size report,
+# Chromium for the browser test, and Node with npm when the machine has none.
+# Idempotent: only missing packages are installed. `make test` never runs this.
+set -euo pipefail
+
+PACKAGES=(emscripten fonttools brotli gzip chromium fonts-droid-fallback fonts-dejavu-core)
+# Node may come from elsewhere (a newer build); Debian's is taken only when none is there.
+if ! command -v node >/dev/null 2>&1; then PACKAGES+=(nodejs); fi
+if ! command -v npm >/dev/null 2>&1; then PACKAGES+=(npm); fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-web-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

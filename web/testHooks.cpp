@@ -1,0 +1,45 @@
+// What the browser test asks the running game, through Module.ccall: where a
+// named UI element is on the canvas, which scene is open, and whether a stage's
+// clear is saved. Read-only; linked into the browser build only.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/saveData.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/rectTransform.h"
+
+namespace {
+std::string g_answer;  // kept until the next call, for the page to read
+}
+
+// "x y w h" of the element in canvas pixels (origin top-left), "" when no
+// active object of that name has a rectangle.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kolu_ui_rect(const char* name) {
+  g_answer.clear();
+  eng::Object* o = eng::Scene::Find(name);
+  eng::RectTransform* rt = o ? o->GetComponent<eng::RectTransform>() : nullptr;
+  if (!rt) return g_answer.c_str();
+  const eng::Vec2 a = rt->LocalToScreen(rt->rectMin());
+  const eng::Vec2 b = rt->LocalToScreen(rt->rectMin() + rt->size());
+  const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+  const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "%.1f %.1f %.1f %.1f", left,
+                static_cast<float>(eng::Screen::height()) - top, right - left, top - bottom);
+  g_answer = buffer;
+  return g_answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kolu_scene_name() {
+  g_answer = eng::Engine::scene().name();
+  return g_answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int kolu_stage_cleared(int stageID) {
+  return saveData::Get_isStageClear(stageID) ? 1 : 0;
+}
