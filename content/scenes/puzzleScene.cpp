@@ -1,15 +1,16 @@
 // "puzzleScene": the well-known objects of one puzzle attempt and the wiring
-// between them. Widgets are headless stand-ins until drawing comes.
+// between them: the camera rig, the field, the canvas with its controls,
+// counters and menus.
 #include <set>
 #include <string>
 
 #include "core/sceneManager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
 #include "events/puzzleEventManager.h"
 #include "online/RankingManager.h"
 #include "puzzle/clearManager.h"
@@ -18,6 +19,8 @@
 #include "puzzle/puzzleManager.h"
 #include "puzzle/replayGage.h"
 #include "puzzle/stepCountManager.h"
+#include "puzzleSceneCamera.h"
+#include "puzzleSceneControls.h"
 #include "puzzleSceneHud.h"
 #include "puzzleSceneMenus.h"
 #include "sceneBuild.h"
@@ -26,6 +29,8 @@
 #include "stage/blockManager.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
+#include "templates/ui/puzzle/puzzleControlSprites.h"
+#include "templates/ui/uiKit.h"
 #include "ui/puzzle/actionButtonManager.h"
 #include "ui/puzzle/moveButton.h"
 #include "ui/puzzle/puzzleBackGround.h"
@@ -36,47 +41,8 @@
 namespace {
 
 using eng::Object;
-using sceneBuild::Animator;
 using sceneBuild::Child;
 using sceneBuild::Text;
-
-puzzleCamera* BuildCamera() {
-  Object* root = Object::Create("puzzleCameraManager");
-  Animator(root, {"puzzleCameraManager_reset", "puzzleCameraManager_clear",
-                  "puzzleCameraManager_miss", "puzzleCameraManager_close"});
-  auto* camera = root->AddComponent<puzzleCamera>();
-  for (int world = 0; world < puzzleData::kWorldCount; ++world) {
-    const float t = static_cast<float>(world) / puzzleData::kWorldCount;
-    camera->backGroundColor.push_back({0.55f + 0.3f * t, 0.75f - 0.4f * t, 0.95f - 0.5f * t, 1});
-  }
-  Object* axieX = Child(Child(root, "axieY"), "axieX");
-  // The rig looks down on the field; the mode sets the distance.
-  axieX->SetLocalEulerAngles({35, 0, 0});
-  Object* lens = Child(Child(axieX, "puzzleCameraObject"), "puzzleCamera");
-  lens->SetTag("MainCamera");
-  lens->AddComponent<eng::Camera>();
-  return camera;
-}
-
-moveButton* BuildMovePad(Object* canvas, puzzleCamera* camera) {
-  Object* origine = Child(canvas, "moveButtonOrigine");
-  Object* pad = Child(origine, "moveButton");
-  auto* pad_ = pad->AddComponent<moveButton>();
-  pad_->origin = camera->object()->FindChild("axieY");
-  pad_->moveButtonOriginAniCon = Animator(pad, {"pushDown", "pushUp"});
-  Object* buttons = Child(pad, "buttonSET");
-  for (size_t i = 0; i < pad_->moveButtonString.size(); ++i) {
-    pad_->moveButtonOverLights[i] =
-        Child(Child(buttons, pad_->moveButtonString[i]), "overLight", false);
-  }
-  pad_->lockObject = Child(pad, "lock");
-  pad_->unlockObject = Child(pad, "unlock");
-  pad_->gearSET = Child(canvas, "gearSET");
-  pad_->charaChangeUIEffect = Child(pad, "charaChangeUIEffect", false);
-  Object* obj = Child(pad_->charaChangeUIEffect, "obj");
-  for (int i = 0; i < 2; ++i) Child(obj, "chara" + std::to_string(i), false);
-  return pad_;
-}
 
 void BuildPuzzleScene() {
   std::set<std::string> music;
@@ -88,7 +54,7 @@ void BuildPuzzleScene() {
   sun->SetEulerAngles({50, -30, 0});
   sun->AddComponent<eng::Light>();
   Object::Create("RankingManager")->AddComponent<RankingManager>();
-  puzzleCamera* camera = BuildCamera();
+  puzzleCamera* camera = puzzleSceneCamera::BuildCamera();
 
   Object* managerObject = Object::Create("puzzleManager");
   auto* manager = managerObject->AddComponent<puzzleManager>();
@@ -103,14 +69,21 @@ void BuildPuzzleScene() {
   Object* eventObject = eng::Resources::Instantiate("event/puzzleEventManager");
   auto* events = eventObject ? eventObject->GetComponent<puzzleEventManager>() : nullptr;
   puzzleBackGround* background = BuildBackGround();
+  puzzleSceneCamera::BuildBackGroundCamera(camera, background->object());
 
   Object* canvas = Object::Create("Canvas");
-  Child(canvas, "menuSET");
-  moveButton* pad = BuildMovePad(canvas, camera);
-  auto* buttons = Child(canvas, "actionButtonManager")->AddComponent<actionButtonManager>();
+  canvas->AddComponent<eng::Canvas>()->referenceResolution = {540, 960};
+  // Drawing order: the drag panel, the counters, then (at sibling index 5)
+  // the characters' overlays, then the controls and the menus.
+  puzzleSceneControls::BuildCameraRotatePanel(canvas, camera);
+  manager->puzzleIDText = uiKit::Label("puzzleIDText", canvas, "", {0.5f, 1}, {240, 32}, {0, -20},
+                                       20, eng::Color(0.22f, 0.2f, 0.28f, 0.7f));
   stepCountManager* counter = BuildStepCount(canvas);
   replayGage* gage = BuildReplayGage(canvas);
   eventTurn* turn = BuildEventTurn(canvas);
+  moveButton* pad = puzzleSceneControls::BuildMovePad(canvas, camera, charaManager);
+  actionButtonManager* buttons = puzzleSceneControls::BuildActionButtonManager(canvas);
+  Child(canvas, "menuSET");
   stageClearMenu* clearMenu = BuildClearMenu(canvas);
   tutorialPopUp* tutorials = BuildTutorials(canvas);
 
@@ -119,7 +92,6 @@ void BuildPuzzleScene() {
   manager->blockManager = registry;
   manager->actionButtonManager = buttons;
   manager->stepCountManager = counter;
-  manager->puzzleIDText = Text(canvas, "puzzleIDText");
   manager->eventTurn = turn;
   manager->puzzleEventManager = events;
   manager->puzzleBackGround = background;
@@ -134,6 +106,9 @@ void BuildPuzzleScene() {
   clear->clearObject.push_back(Child(canvas, "clearObject", false));
   charaManager->replayGage = gage;
   charaManager->moveButton = pad;
+  for (int i = 0; i < 2; ++i) {
+    charaManager->charaIconSprite.push_back(puzzleControlSprites::PortraitName(i));
+  }
   if (events) {
     events->puzzleManager = manager;
     events->puzzleCharaManager = charaManager;

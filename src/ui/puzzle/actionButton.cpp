@@ -1,13 +1,19 @@
 #include "ui/puzzle/actionButton.h"
 
+#include <cctype>
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keyBinding.h"
+#include "engine/ui/sprites.h"
+#include "engine/ui/text.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "ui/puzzle/puzzleControlKeys.h"
 
 void actionButton::Start() {
   if (eng::Object* o = eng::Scene::Find("puzzleManager")) {
@@ -33,11 +39,66 @@ void actionButton::SetColor(puzzleManager::colorType _color) {
 
 void actionButton::SetChara(const std::string& _charaSprite) {
   charaSprite = _charaSprite;
+  eng::Object* icon = object()->FindChild("condition/charaIcon");
+  if (auto* image = icon ? icon->GetComponent<eng::Image>() : nullptr) {
+    image->sprite = eng::Sprites::Get(_charaSprite);
+  }
+}
+
+eng::Object* actionButton::PrimaryPress() const {
+  switch (buttonKind) {
+    case handle:
+      return object()->FindChild("set/handleRight");
+    case switch_:
+      return object()->FindChild("set/switchButton");
+    case key:
+      return object()->FindChild("set/keyButton");
+  }
+  return nullptr;
+}
+
+eng::Object* actionButton::SecondaryPress() const {
+  return buttonKind == handle ? object()->FindChild("set/handleLeft") : nullptr;
+}
+
+namespace {
+
+// The keys of one press, and the first of them on its key cap.
+void Bind(eng::Object* press, std::vector<eng::Key> keys) {
+  if (!press) return;
+  auto* binding = press->GetComponent<eng::KeyBinding>();
+  if (!binding) return;
+  eng::Object* cap = press->FindChild("keyCap");
+  if (cap) cap->SetActive(!keys.empty());
+  if (eng::Object* label = press->FindChild("keyCap/Text"); label && !keys.empty()) {
+    if (auto* text = label->GetComponent<eng::Text>()) {
+      std::string name(eng::KeyName(keys.front()));
+      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      text->text = name;
+    }
+  }
+  binding->keys = std::move(keys);
+}
+
+}  // namespace
+
+void actionButton::SetSlotKeys(int slot) {
+  std::vector<eng::Key> primary = puzzleControlKeys::SlotPrimary(slot);
+  std::vector<eng::Key> secondary = puzzleControlKeys::SlotSecondary(slot);
+  if (eng::Object* second = SecondaryPress()) {
+    Bind(second, std::move(secondary));
+  } else {
+    // One press only: both keys of the slot press it.
+    primary.insert(primary.end(), secondary.begin(), secondary.end());
+  }
+  Bind(PrimaryPress(), std::move(primary));
 }
 
 void actionButton::Close() {
   if (!isActive) return;
   isActive = false;
+  Bind(PrimaryPress(), {});
+  Bind(SecondaryPress(), {});
   if (aniCon) aniCon->Play("close");
   StartRoutine(CT_DestroyLater());
 }

@@ -33,6 +33,9 @@ class actionButton : public eng::Component {
   void SetChara(const std::string& _charaSprite);
   void Close();
   void ReloadMoveToPos(eng::Vec2 _pos) { moveToPos = _pos; }
+  // Gives the button's presses the keys of its slot (none past the keyed
+  // slots); a closing button has none.
+  void SetSlotKeys(int slot);
 
   void PushButton_SwitchButton();
   void PushButton_Handle_Right();
@@ -42,6 +45,10 @@ class actionButton : public eng::Component {
  private:
   // Not in wait and no character or ball moving.
   bool CanOperate() const;
+  // The objects of the button's presses: the main one (a handle's right turn)
+  // and, on a handle, its left turn.
+  eng::Object* PrimaryPress() const;
+  eng::Object* SecondaryPress() const;
   eng::Routine CT_Glide();
   eng::Routine CT_DestroyLater();
 };

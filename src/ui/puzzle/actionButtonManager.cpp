@@ -98,7 +98,7 @@ void actionButtonManager::ReloadActionButtonPos() {
     const float fk = static_cast<float>(k);
     button->ReloadMoveToPos(
         {0.5f * w - 0.2f * w * r - 0.1f * w * fk * r, 0.1f * h + 0.13f * h * fk});
-    if (button->isActive) ++k;
+    if (button->isActive) button->SetSlotKeys(k++);
   }
   eng::Log::Info("action buttons: " + std::to_string(k));
 }

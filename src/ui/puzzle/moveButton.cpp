@@ -1,6 +1,7 @@
 #include "ui/puzzle/moveButton.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "core/coreManager.h"
@@ -8,9 +9,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvasGroup.h"
+#include "engine/ui/keyBinding.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
+#include "ui/puzzle/puzzleControlKeys.h"
 
 void moveButton::Start() {
   if (eng::Object* o = eng::Scene::Find("puzzleManager")) {
@@ -19,10 +24,21 @@ void moveButton::Start() {
   if (eng::Object* o = eng::Scene::Find("puzzleCharaManager")) {
     puzzleCharaManager = o->GetComponent<::puzzleCharaManager>();
   }
+  Layout();
+  StartRoutine(CT_Fade());
+}
+
+void moveButton::Layout() {
+  laidOutWidth_ = eng::Screen::width();
+  laidOutHeight_ = eng::Screen::height();
+  // Screen pixels are placed through the canvas: fit it to this size first.
+  if (auto* canvas = object()->GetComponentInParent<eng::Canvas>()) canvas->Fit();
+  eng::Object* parent = object()->parent();
+  if (parent) parent->SetLocalScale({1, 1, 1});
   SetIsRightHand();
-  const float w = static_cast<float>(eng::Screen::width());
-  const float h = static_cast<float>(eng::Screen::height());
-  if (eng::Object* parent = object()->parent()) {
+  const float w = static_cast<float>(laidOutWidth_);
+  const float h = static_cast<float>(laidOutHeight_);
+  if (parent) {
     const float aspect = coreManager::GetAspectRate();
     if (aspect > 0) {
       const float s = 0.9f - 0.4f * aspect;
@@ -30,15 +46,35 @@ void moveButton::Start() {
     }
     if (coreManager::isPlayHighScoreReplay()) parent->SetPosition({-9 * w, 5 * h, 0});
   }
-  StartRoutine(CT_Fade());
 }
 
 void moveButton::Update() {
+  // A resized window lays the pad out again (the cleared stage keeps it hidden).
+  if ((eng::Screen::width() != laidOutWidth_ || eng::Screen::height() != laidOutHeight_) &&
+      !(puzzleManager && puzzleManager->isClear())) {
+    Layout();
+  }
   // The pad turns in the screen plane with the camera's yaw.
   const float yaw = origin ? origin->eulerAngles().y : 0.0f;
   object()->SetEulerAngles({0, 0, yaw});
   if (unlockObject) unlockObject->SetEulerAngles({0, 0, yaw});
   if (lockObject) lockObject->SetEulerAngles({0, 0, 0});
+  AssignArrowKeys(yaw);
+}
+
+int moveButton::ArrowOnScreen(float padAngle, int screenDirection) {
+  // At angle 0 arrow i points along screen direction i (both clockwise from
+  // up); turning the pad counter-clockwise by 90 degrees brings arrow i + 1 up.
+  const long quarter = std::lround(padAngle / 90.0f);
+  return static_cast<int>(((screenDirection + quarter) % 4 + 4) % 4);
+}
+
+void moveButton::AssignArrowKeys(float padAngle) {
+  for (int d = 0; d < 4; ++d) {
+    eng::KeyBinding* keys = moveButtonKeys[ArrowOnScreen(padAngle, d)];
+    if (keys)
+      keys->keys = puzzleControlKeys::Direction(static_cast<puzzleControlKeys::screenDirection>(d));
+  }
 }
 
 void moveButton::PushMoveButton(const std::string& moveVec) {
@@ -112,6 +148,9 @@ eng::Routine moveButton::CT_PushMoveButtonCoolTime() {
 }
 
 eng::Routine moveButton::CT_Fade() {
+  if (eng::Object* set = object()->FindChild("buttonSET")) {
+    canvasGroup = set->GetComponent<eng::CanvasGroup>();
+  }
   for (;;) {
     const float d = 5 * eng::Time::deltaTime();
     if (puzzleManager && puzzleManager->playCondition == puzzleManager::wait) {
@@ -119,7 +158,7 @@ eng::Routine moveButton::CT_Fade() {
     } else {
       alphaValue = alphaValue < 1 ? alphaValue + d : 1;
     }
-    canvasGroupAlpha = 0.5f + 0.5f * std::clamp(alphaValue, 0.0f, 1.0f);
+    if (canvasGroup) canvasGroup->alpha = 0.5f + 0.5f * std::clamp(alphaValue, 0.0f, 1.0f);
     co_await eng::NextFrame();
   }
 }

@@ -13,7 +13,9 @@ class puzzleCharaManager;
 class puzzleCharaBase;
 namespace eng {
 class Animator;
-}
+class CanvasGroup;
+class KeyBinding;
+}  // namespace eng
 
 class moveButton : public eng::Component {
  public:
@@ -29,7 +31,10 @@ class moveButton : public eng::Component {
   bool isRunning_PushMoveButtonCoolTime = false;
   std::array<std::string, 4> moveButtonString{"forward", "right", "back", "left"};
   std::array<eng::Object*, 4> moveButtonOverLights{};
-  float canvasGroupAlpha = 1;  // alpha of "buttonSET"
+  // Keys of each arrow, index-aligned with `moveButtonString`; every frame the
+  // arrow that points up the screen gets the up keys, and so on.
+  std::array<eng::KeyBinding*, 4> moveButtonKeys{};
+  eng::CanvasGroup* canvasGroup = nullptr;  // of "buttonSET"
   float alphaValue = 0;
 
   void Start() override;
@@ -42,8 +47,16 @@ class moveButton : public eng::Component {
   void PlayCharaChangeUIEffect(int charaID);
   void SetIsRightHand();
   void SetActiveMoveButton(const std::string& s);
+  // Index (in `moveButtonString`) of the arrow that points nearest to a
+  // screen direction (puzzleControlKeys order) when the pad is turned by
+  // `padAngle` degrees in the screen plane.
+  static int ArrowOnScreen(float padAngle, int screenDirection);
 
  private:
+  // Lays the pad out for the screen size and handedness option.
+  void Layout();
+  void AssignArrowKeys(float padAngle);
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;
   eng::Routine CT_PushMoveButtonCoolTime();
   eng::Routine CT_Fade();
 };
