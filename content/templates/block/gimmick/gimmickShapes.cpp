@@ -4,12 +4,17 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/object.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/primitives.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// Vertices added without a normal get a zero one, filled in by Finish.
 uint32_t AddVertex(eng::Mesh& mesh, eng::Vec3 p, eng::Color c) {
+  mesh.normals.resize(mesh.positions.size(), eng::Vec3(0));
+  mesh.normals.push_back(eng::Vec3(0));
   mesh.positions.push_back(p);
   mesh.colors.push_back(c);
   mesh.uvs.push_back({0, 0});
@@ -81,8 +86,37 @@ void gimmickShapes::AddSphere(eng::Mesh& mesh, int slot, eng::Vec3 center, float
   }
 }
 
+void gimmickShapes::AddSolid(eng::Mesh& mesh, int slot, const eng::Mesh& solid, eng::Vec3 position,
+                             eng::Vec3 euler, eng::Vec3 scale, eng::Color color) {
+  auto& tris = Slot(mesh, slot);
+  const eng::Quat q = eng::EulerToQuat(euler);
+  mesh.normals.resize(mesh.positions.size(), eng::Vec3(0));
+  const auto base = static_cast<uint32_t>(mesh.positions.size());
+  for (size_t i = 0; i < solid.positions.size(); ++i) {
+    mesh.positions.push_back(position + q * (solid.positions[i] * scale));
+    const eng::Vec3 n = i < solid.normals.size() ? solid.normals[i] : eng::Vec3(0, 1, 0);
+    mesh.normals.push_back(glm::normalize(q * (n / scale)));
+    mesh.colors.push_back(color);
+    mesh.uvs.push_back(i < solid.uvs.size() ? solid.uvs[i] : eng::Vec2(0));
+  }
+  for (const auto& sub : solid.submeshes) {
+    for (uint32_t index : sub) tris.push_back(base + index);
+  }
+}
+
+void gimmickShapes::AddBevelBox(eng::Mesh& mesh, int slot, eng::Vec3 center, eng::Vec3 size,
+                                float bevel, eng::Color color) {
+  AddSolid(mesh, slot, *eng::Primitives::BevelBox(size, bevel), center, {}, eng::Vec3(1), color);
+}
+
 std::shared_ptr<eng::Mesh> gimmickShapes::Finish(std::shared_ptr<eng::Mesh> mesh) {
+  // Shapes with normals of their own keep them; the others get face normals.
+  std::vector<eng::Vec3> own = mesh->normals;
+  own.resize(mesh->positions.size(), eng::Vec3(0));
   mesh->RecalculateNormals();
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (glm::length(own[i]) > 0.5f) mesh->normals[i] = own[i];
+  }
   mesh->RecalculateBounds();
   return mesh;
 }
@@ -91,5 +125,6 @@ eng::Object* gimmickShapes::Part(eng::Object* parent, const std::string& name,
                                  std::shared_ptr<eng::Mesh> mesh) {
   eng::Object* o = eng::Object::Create(name, parent);
   o->AddComponent<eng::MeshFilter>(std::move(mesh));
+  o->AddComponent<eng::MeshRenderer>();
   return o;
 }

@@ -1,5 +1,5 @@
-// Simple solids for the gimmick templates until modelled assets exist: each
-// call appends one shape to a material slot of a mesh, vertex-coloured.
+// Solids for the gimmick templates: each call appends one shape to a
+// material slot of a mesh, vertex-coloured.
 #pragma once
 
 #include <memory>
@@ -20,7 +20,14 @@ class gimmickShapes {
                           eng::Color color, int sides = 12);
   static void AddSphere(eng::Mesh& mesh, int slot, eng::Vec3 center, float radius, eng::Color color,
                         int rings = 6, int segments = 10);
-  // Normals and bounds once all shapes are in.
+  // Any solid (an eng::Primitives mesh) moved, turned (Euler degrees) and
+  // scaled, its own normals kept (bevels and round parts stay smooth).
+  static void AddSolid(eng::Mesh& mesh, int slot, const eng::Mesh& solid, eng::Vec3 position,
+                       eng::Vec3 euler, eng::Vec3 scale, eng::Color color);
+  // A box with cut edges.
+  static void AddBevelBox(eng::Mesh& mesh, int slot, eng::Vec3 center, eng::Vec3 size, float bevel,
+                          eng::Color color);
+  // Normals (for the shapes that have none yet) and bounds once all are in.
   static std::shared_ptr<eng::Mesh> Finish(std::shared_ptr<eng::Mesh> mesh);
   // A child named `name` under `parent` showing `mesh`.
   static eng::Object* Part(eng::Object* parent, const std::string& name,
