@@ -217,7 +217,7 @@ Object* BuildTotalScore(Object* parent) {
   }
   Object* obj = Panel("object", row, {0.5f, 0.5f}, {460, 76}, {0, 0}, kWhite)->object();
   Label("worldName", obj, "World", {0, 0.5f}, {100, 40}, {58, 0}, 20);
-  Object* frame = Node("stageFrame", obj, {1, 0.5f}, {340, 70}, {-176, 0});
+  Node("stageFrame", obj, {1, 0.5f}, {340, 70}, {-176, 0});
   score->asset_worldItem = row;
   // The templates stay invisible; their copies get scale 1.
   row->SetLocalScale(eng::Vec3(0));
