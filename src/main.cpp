@@ -1,7 +1,7 @@
 // kolu: the game program.
-//   kolu [--demo | --stage ID] [--data-dir DIR] [--lang ja|en|zh] [--window WxH]
+//   kolu [--demo | --stage ID | --scene NAME] [--data-dir DIR] [--lang ja|en|zh] [--window WxH]
 //        [--screenshot FILE --frames N] [--no-sound] [--input-script FILE] [--headless]
-// Without --demo or --stage the game starts at the root scene, which opens the title.
+// Without --demo, --stage or --scene the game starts at the root scene, which opens the title.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,9 +28,9 @@ int Usage(const std::string& problem) {
   std::fprintf(
       stderr,
       "kolu: %s\n"
-      "usage: kolu [--demo | --stage ID] [--data-dir DIR] [--lang ja|en|zh] [--window WxH]\n"
-      "            [--screenshot FILE --frames N] [--no-sound] [--input-script FILE]\n"
-      "            [--headless]\n",
+      "usage: kolu [--demo | --stage ID | --scene NAME] [--data-dir DIR] [--lang ja|en|zh]\n"
+      "            [--window WxH] [--screenshot FILE --frames N] [--no-sound]\n"
+      "            [--input-script FILE] [--headless]\n",
       problem.c_str());
   return 2;
 }
@@ -132,6 +132,11 @@ int main(int argc, char** argv) {
       }
       coreManager::ChangeStageID_direct(static_cast<int>(id));
       options.startScene = "puzzleScene";
+    } else if (arg == "--scene" && hasValue) {
+      options.startScene = argv[++i];
+      if (!eng::Engine::HasScene(options.startScene)) {
+        return Usage("--scene: no scene named \"" + options.startScene + "\" in this build");
+      }
     } else if (arg == "--data-dir" && hasValue) {
       dataDir = argv[++i];
     } else if (arg == "--lang" && hasValue) {

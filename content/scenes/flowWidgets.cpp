@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/globalLanguageText.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animationClip.h"
 #include "engine/core/object.h"
@@ -15,16 +14,6 @@ namespace flowWidgets {
 
 using eng::Vec2;
 using eng::Vec3;
-
-eng::Text* Say(eng::Text* text, const std::string& ja, const std::string& en,
-               const std::string& zh) {
-  text->text = ja;
-  auto* lang = text->object()->AddComponent<globalLanguageText>();
-  lang->text_japanese = ja;
-  lang->text_english = en;
-  lang->text_chinese = zh;
-  return text;
-}
 
 namespace {
 void Loop(eng::Object* o, std::shared_ptr<eng::AnimationClip> clip) {
@@ -56,7 +45,8 @@ eng::Object* SwitchButton(const std::string& name, eng::Object* parent, Vec2 pos
   eng::Object* on =
       uiKit::Panel("switchON", frame, {0.5f, 0.5f}, size, {0, 0}, uiKit::kAccent)->object();
   uiKit::Icon("check", on, "ui/icon/check", {0, 0.5f}, {40, 40}, {34, 0}, uiKit::kWhite);
-  Say(uiKit::Label("Text", object, "", {0.5f, 0.5f}, size - Vec2(60, 8), {14, 0}, 26), ja, en, zh)
+  uiKit::Say(uiKit::Label("Text", object, "", {0.5f, 0.5f}, size - Vec2(60, 8), {14, 0}, 26), ja,
+             en, zh)
       ->wrap = false;
   // The frame's panels take the press for the button on the root.
   o->AddComponent<eng::Button>();

@@ -1,5 +1,5 @@
-// Pieces shared by the title and the stage select's menus: texts in the
-// three languages, looping decoration clips, and the on/off switch pair.
+// Pieces shared by the title and the stage select's menus: looping
+// decoration clips and the framed choice of the option pop-ups.
 #pragma once
 
 #include <string>
@@ -13,9 +13,6 @@ class Text;
 
 namespace flowWidgets {
 
-// Adds a globalLanguageText: the widget shows `ja`, `en` or `zh` by the language.
-eng::Text* Say(eng::Text* text, const std::string& ja, const std::string& en,
-               const std::string& zh);
 // A gentle endless pulse of the object's scale (start buttons, new marks).
 void Pulse(eng::Object* o, float amount, float seconds);
 // An endless turn about the axis, `degrees` per loop of `seconds`.

@@ -28,7 +28,7 @@ using eng::Ease;
 using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
-using flowWidgets::Say;
+using uiKit::Say;
 
 constexpr float kFooterHeight = 118;
 const eng::Color kMuted{0.62f, 0.6f, 0.66f, 1};

@@ -35,7 +35,7 @@ using eng::Color;
 using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
-using flowWidgets::Say;
+using uiKit::Say;
 
 constexpr float kPi = 3.14159265358979f;
 const Color kSky{0.22f, 0.27f, 0.52f, 1};

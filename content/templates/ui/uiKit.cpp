@@ -77,12 +77,18 @@ eng::Button* IconButton(const std::string& name, Object* parent, const std::stri
   return o->AddComponent<eng::Button>();
 }
 
-eng::Text* Translated(eng::Text* text, const std::string& english, const std::string& chinese) {
+eng::Text* Say(eng::Text* text, const std::string& japanese, const std::string& english,
+               const std::string& chinese) {
+  text->text = japanese;
   auto* lang = text->object()->AddComponent<globalLanguageText>();
-  lang->text_japanese = text->text;
+  lang->text_japanese = japanese;
   lang->text_english = english;
   lang->text_chinese = chinese;
   return text;
+}
+
+eng::Text* Translated(eng::Text* text, const std::string& english, const std::string& chinese) {
+  return Say(text, text->text, english, chinese);
 }
 
 eng::Text* Label3(const std::string& name, Object* parent, const std::string& japanese,

@@ -53,8 +53,11 @@ eng::Button* IconButton(const std::string& name, eng::Object* parent, const std:
                         eng::Vec2 anchor, float diameter, eng::Vec2 position,
                         const eng::Color& color = kAccent);
 
-// Gives a text its English and Chinese versions (the Japanese one is the text
-// it has now); it follows the interface language from then on.
+// Shows `japanese`, `english` or `chinese` by the interface language, from
+// now on (a globalLanguageText on the text).
+eng::Text* Say(eng::Text* text, const std::string& japanese, const std::string& english,
+               const std::string& chinese);
+// Say with the text it has now as the Japanese one.
 eng::Text* Translated(eng::Text* text, const std::string& english, const std::string& chinese);
 // A label in three languages.
 eng::Text* Label3(const std::string& name, eng::Object* parent, const std::string& japanese,
