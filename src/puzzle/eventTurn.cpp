@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/animatedValues.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -40,6 +41,8 @@ void eventTurn::ShowTurnsLeft(int turns) {
 
 eng::Routine eventTurn::CT_ReloadGage() {
   for (;;) {
+    // The widget's animation drives `value` when it has animated values.
+    if (auto* values = GetComponent<eng::AnimatedValues>()) value = values->Get("value", value);
     float fill = 0, angle = 0;
     if (eventTurnID != 0 && eventTurnTriggerID != 0) {
       const float progress = value + static_cast<float>(eventTurnID) - 1;

@@ -6,6 +6,42 @@
 #include "core/saveData.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
+#include "engine/ui/rectTransform.h"
+#include "ui/puzzle/puzzleHowToPlayManager.h"
+
+namespace {
+
+void SetScale(eng::Object* o, float s) {
+  if (o) o->SetLocalScale({s, s, 1});
+}
+
+void Show(eng::Object* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// Switches on the seen buttons of [from, to] in order, rows of four from the
+// top left, and sizes the area to hold them.
+void ShowSeen(eng::Object* area, int from, int to) {
+  if (!area) return;
+  int count = 0;
+  for (int id = from; id <= to; ++id) {
+    if (!saveData::Get_isLookTutorial(id)) continue;
+    eng::Object* button = area->FindChild("tutorialButton_" + std::to_string(id));
+    if (!button) continue;
+    button->SetActive(true);
+    const float cell = tutorialPopUp::kAreaWidth / tutorialPopUp::kButtonsPerRow;
+    eng::RectTransform::Of(button)->SetAnchoredPosition(
+        {cell * (static_cast<float>(count % tutorialPopUp::kButtonsPerRow) + 0.5f),
+         -tutorialPopUp::kRowHeight *
+             (static_cast<float>(count / tutorialPopUp::kButtonsPerRow) + 0.5f)});
+    ++count;
+  }
+  eng::RectTransform::Of(area)->sizeDelta = {
+      tutorialPopUp::kAreaWidth,
+      tutorialPopUp::kRowHeight * static_cast<float>(count / tutorialPopUp::kButtonsPerRow + 1)};
+}
+
+}  // namespace
 
 std::vector<int> tutorialPopUp::TutorialsOfStage(int stageID) {
   struct Range {
@@ -24,22 +60,61 @@ std::vector<int> tutorialPopUp::TutorialsOfStage(int stageID) {
   return out;
 }
 
+void tutorialPopUp::Start() {
+  if (!tutorialPopUpAniCon) tutorialPopUpAniCon = GetComponent<eng::Animator>();
+  SetActiveTutorialItems();
+  SetScale(itemArea_puzzle, 1);
+  SetScale(itemArea_event, 0);
+  TutorialPopUp_TabChange(0);
+}
+
+void tutorialPopUp::TutorialPopUp_Open() {
+  if (tutorialPopUpAniCon) tutorialPopUpAniCon->Play("open", 0, 0);
+}
+
+void tutorialPopUp::TutorialPopUp_Close() {
+  if (tutorialPopUpAniCon) tutorialPopUpAniCon->Play("close", 0, 0);
+}
+
+void tutorialPopUp::TutorialPopUp_TabChange(int ID) {
+  if (ID != 0 && ID != 1) return;
+  const bool puzzle = ID == 0;
+  SetScale(itemArea_puzzle, puzzle ? 1.0f : 0.0f);
+  SetScale(itemArea_event, puzzle ? 0.0f : 1.0f);
+  Show(tabIsSelect_puzzle, puzzle);
+  Show(tabIsSelect_event, !puzzle);
+}
+
 void tutorialPopUp::TutorialItemPopUp_Open(int tutorialID) {
   openedTutorials.push_back(tutorialID);
-  if (tutorialItemPopUpAniCon) {
-    tutorialItemPopUpAniCon->Play("open", 0, 0);
-    eng::Object* page = tutorialItemPopUpAniCon->object()->FindChild(
-        "window/tutorialItems/tutorial_" + std::to_string(tutorialID));
-    if (page) page->SetActive(true);
-  }
+  waitingPages_.push_back(tutorialID);
+  // Pages opened together are shown one after the other.
+  if (waitingPages_.size() == 1) ShowPage(tutorialID);
 }
 
 void tutorialPopUp::TutorialItemPopUp_Close() {
   if (!tutorialItemPopUpAniCon) return;
-  tutorialItemPopUpAniCon->Play("close", 0, 0);
+  if (!waitingPages_.empty()) waitingPages_.erase(waitingPages_.begin());
   if (eng::Object* items = tutorialItemPopUpAniCon->object()->FindChild("window/tutorialItems")) {
     for (eng::Object* page : items->children()) page->SetActive(false);
   }
+  if (!waitingPages_.empty()) {
+    ShowPage(waitingPages_.front());
+    return;
+  }
+  tutorialItemPopUpAniCon->Play("close", 0, 0);
+  // The first character-change page leads on to its hint (for the rest of the scene).
+  if (isOpenHowToPlay_CharaChange && puzzleHowToPlayManagerScript) {
+    puzzleHowToPlayManagerScript->OpenHowToPlayStage1();
+  }
+}
+
+void tutorialPopUp::ShowPage(int tutorialID) {
+  if (!tutorialItemPopUpAniCon) return;
+  tutorialItemPopUpAniCon->Play("open", 0, 0);
+  eng::Object* page = tutorialItemPopUpAniCon->object()->FindChild(
+      "window/tutorialItems/tutorial_" + std::to_string(tutorialID));
+  if (page) page->SetActive(true);
 }
 
 void tutorialPopUp::CheckTutorialOpen() {
@@ -47,7 +122,14 @@ void tutorialPopUp::CheckTutorialOpen() {
   StartRoutine(CT_CheckTutorialOpen());
 }
 
-void tutorialPopUp::SetActiveTutorialItems() {}
+void tutorialPopUp::SetActiveTutorialItems() {
+  if (tutorialItemArea_puzzle) {
+    for (eng::Object* button : tutorialItemArea_puzzle->children()) button->SetActive(false);
+  }
+  // Tutorial 15 has no list button; the event buttons are only ever switched on.
+  ShowSeen(tutorialItemArea_puzzle, 0, 14);
+  ShowSeen(tutorialItemArea_event, 100, 106);
+}
 
 eng::Routine tutorialPopUp::CT_CheckTutorialOpen() {
   isRunning_CheckTutorialOpen = true;
