@@ -145,8 +145,11 @@ void BuildStoryScene() {
   Object* set = Object::Create("storySet");
   storySet::Sky(set, kDusk, kNight, 140);
   storySet::Garden(set);
-  storySet::StarShip(set, {2.3f, 0.65f, -0.2f}, -30)->AddComponent<eng::AnimatedValues>()->values =
-      {{"engineSpeed", 0.2f}, {"engineValue", 0.15f}};
+  // Parked: the engine only ticks over.
+  auto* engine =
+      storySet::StarShip(set, {2.3f, 0.65f, -0.2f}, -30)->GetComponent<eng::AnimatedValues>();
+  engine->Set("engineSpeed", 0.2f);
+  engine->Set("engineValue", 0.15f);
 
   auto* cast = Object::Create("storyCastManager")->AddComponent<storyCastManager>();
   Object* kolu = storySet::Chara(nullptr, storySet::Who::kolu, {-9.2f, 0.6f, 6}, 90);

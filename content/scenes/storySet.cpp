@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/anim/animatedValues.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animatorController.h"
 #include "engine/core/object.h"
@@ -164,6 +165,8 @@ Object* StarShip(Object* parent, Vec3 position, float heading) {
       teal(0.35f, 0.7f, 0.75f);
   Object* ship = decoStyle::Node(parent, "starShip", position);
   ship->SetEulerAngles({0, heading, 0});
+  ship->AddComponent<eng::AnimatedValues>()->values = {
+      {"engineSpeed", 1}, {"engineValue", 1}, {"curveValueR", 0}};
   ship->AddComponent<starShip>();
   Object* main = decoStyle::Node(ship, "mainUnit");
   auto hull = std::make_shared<Mesh>();

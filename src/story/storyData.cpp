@@ -73,6 +73,10 @@ void storyData::UseScript(storyScript script) {
   Current() = std::move(script);
 }
 
+void storyData::UseEmbeddedScript() {
+  Current().reset();
+}
+
 void storyData::ResetAll() {
   for (const auto& field : kFields) *field.second = kNull;
 }

@@ -48,4 +48,6 @@ class storyData {
   // embedded script is logged and replaced by a script that ends at once.
   static const storyScript& Script();
   static void UseScript(storyScript script);
+  // Back to the embedded script (loaded again at next use).
+  static void UseEmbeddedScript();
 };
