@@ -11,7 +11,9 @@
 #include "engine/render/mesh.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/keyBinding.h"
 #include "events/puzzleEventManager.h"
+#include "fx/puzzleScreenLook.h"
 #include "online/RankingManager.h"
 #include "puzzle/clearManager.h"
 #include "puzzle/eventTurn.h"
@@ -35,6 +37,7 @@
 #include "ui/puzzle/moveButton.h"
 #include "ui/puzzle/puzzleBackGround.h"
 #include "ui/puzzle/puzzleCamera.h"
+#include "ui/puzzle/puzzleControlKeys.h"
 #include "ui/puzzle/stageClearMenu.h"
 #include "ui/puzzle/tutorialPopUp.h"
 
@@ -55,6 +58,7 @@ void BuildPuzzleScene() {
   sun->AddComponent<eng::Light>();
   Object::Create("RankingManager")->AddComponent<RankingManager>();
   puzzleCamera* camera = puzzleSceneCamera::BuildCamera();
+  puzzleScreenLook::Apply(sun);
 
   Object* managerObject = Object::Create("puzzleManager");
   auto* manager = managerObject->AddComponent<puzzleManager>();
@@ -112,6 +116,11 @@ void BuildPuzzleScene() {
   if (events) {
     events->puzzleManager = manager;
     events->puzzleCharaManager = charaManager;
+  }
+  BuildPuzzleMenus(canvas, manager);
+  // Escape and the gamepad's start press the fan menu's own button.
+  if (Object* menu = eng::Scene::Find("menuManager")) {
+    menu->AddComponent<eng::KeyBinding>(puzzleControlKeys::Menu());
   }
 }
 

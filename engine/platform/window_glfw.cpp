@@ -128,8 +128,25 @@ void PollGamepad() {
   for (int j = GLFW_JOYSTICK_1; j <= GLFW_JOYSTICK_LAST && !any; ++j) {
     any = glfwJoystickIsGamepad(j) && glfwGetGamepadState(j, &state);
   }
+  // The left stick pushed well over presses the d-pad button of its way.
+  const float sx = state.axes[GLFW_GAMEPAD_AXIS_LEFT_X], sy = state.axes[GLFW_GAMEPAD_AXIS_LEFT_Y];
+  auto stick = [&](int button) {
+    constexpr float kTilt = 0.6f;
+    switch (button) {
+      case GLFW_GAMEPAD_BUTTON_DPAD_UP:
+        return sy < -kTilt;
+      case GLFW_GAMEPAD_BUTTON_DPAD_DOWN:
+        return sy > kTilt;
+      case GLFW_GAMEPAD_BUTTON_DPAD_LEFT:
+        return sx < -kTilt;
+      case GLFW_GAMEPAD_BUTTON_DPAD_RIGHT:
+        return sx > kTilt;
+      default:
+        return false;
+    }
+  };
   for (const auto& [button, key] : kMap) {
-    const bool down = any && state.buttons[button] == GLFW_PRESS;
+    const bool down = any && (state.buttons[button] == GLFW_PRESS || stick(button));
     if (down != g_pad[button]) {
       g_pad[button] = down;
       Input::Inject(down ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
