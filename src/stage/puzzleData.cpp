@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/saveData.h"
+#include "stage/demoPuzzleData.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ std::string puzzleData::GetPuzzleCode(const std::string& puzzleCode, int codeTyp
       return quoted == kQuotedSolutions.end() ? "" : quoted->second;
     }
     case stageDemoMapCode:
+      // Only the first five stages carry their preview map in the catalogue.
+      if (id >= 0 && id <= 4) return demoPuzzleData::GetDemoStageMapCode(id);
       return info ? info->demoMapCode : "";
     default:
       return std::to_string(id >= 0 ? kStages[id].targetStep : info->targetStep);
