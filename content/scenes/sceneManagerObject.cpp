@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/audioSourceSeam.h"
 #include "core/sceneManager.h"
+#include "core/soundSource.h"
 #include "engine/anim/animationClip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animatorController.h"
@@ -116,9 +116,9 @@ eng::Object* BuildSceneManagerObject(const std::vector<std::string>& music,
   o->AddComponent<sceneManager>();
   eng::Object* sound = Child(o, "sound");
   eng::Object* bgm = Child(sound, "BGM");
-  for (const std::string& name : music) Child(bgm, name)->AddComponent<audioSourceSeam>();
+  for (const std::string& name : music) soundSource::Music(Child(bgm, name), name);
   eng::Object* se = Child(sound, "SE");
-  for (const std::string& name : effects) Child(se, name)->AddComponent<audioSourceSeam>();
+  for (const std::string& name : effects) soundSource::Effect(Child(se, name), name);
   eng::Object* covers = Child(o, "coverSET");
   auto* canvas = covers->AddComponent<eng::Canvas>();
   canvas->referenceResolution = {540, 960};

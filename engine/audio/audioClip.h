@@ -11,13 +11,14 @@ namespace eng {
 struct AudioClip {
   AudioClip() : id(NextId()) {}
   AudioClip(const AudioClip& o)
-      : id(NextId()), name(o.name), sampleRate(o.sampleRate), samples(o.samples) {}
+      : id(NextId()), name(o.name), sampleRate(o.sampleRate), samples(o.samples), loop(o.loop) {}
   AudioClip& operator=(const AudioClip&) = delete;
 
   const uint64_t id;  // backends key their buffers by it
   std::string name;
   int sampleRate = 22050;
   std::vector<int16_t> samples;
+  bool loop = false;  // made to join end to start: sources play it looping
 
   float length() const {
     return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f;

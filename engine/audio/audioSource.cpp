@@ -32,6 +32,7 @@ void AudioSource::Play() {
   if (!clip) return;
   time_ = 0;
   playing_ = true;
+  ++playCount_;
   Sync();
   if (owner_) owner_->Start(voice_, *clip, 0, loop);
 }

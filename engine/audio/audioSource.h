@@ -35,6 +35,8 @@ class AudioSource : public Component {
   void Play();
   void Stop();
   bool isPlaying() const { return playing_; }
+  // How many times the clip was started (restarts included).
+  int playCount() const { return playCount_; }
   float time() const { return time_; }
   void SetTime(float seconds);
 
@@ -47,6 +49,7 @@ class AudioSource : public Component {
   AudioBackend::Voice voice_ = 0;
   AudioBackend* owner_ = nullptr;  // the backend that made voice_
   bool playing_ = false;
+  int playCount_ = 0;
   float time_ = 0;
 };
 

@@ -13,6 +13,7 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Play() {
   playing_ = true;
+  ++playCount_;
   elapsed_ = 0;
   pending_ = 0;
   if (state_ == 0) state_ = seed ? seed : 1;

@@ -37,6 +37,8 @@ class ParticleSystem : public Component {
   // A burst of `count` particles now.
   void Emit(int count);
   bool isPlaying() const { return playing_; }
+  // How many times Play was called.
+  int playCount() const { return playCount_; }
   bool isAlive() const { return playing_ || !particles_.empty(); }
   const std::vector<Particle>& particles() const { return particles_; }
   Color ColorAt(const Particle& p) const;
@@ -48,6 +50,7 @@ class ParticleSystem : public Component {
  private:
   float Random01();
   bool playing_ = false;
+  int playCount_ = 0;
   float elapsed_ = 0, pending_ = 0;
   uint32_t state_ = 0;
   std::vector<Particle> particles_;

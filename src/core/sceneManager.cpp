@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "core/audioSourceSeam.h"
 #include "core/coreManager.h"
 #include "core/saveData.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audioListener.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -155,10 +156,10 @@ void sceneManager::SceneCoverAnimation_Play(const std::string& coverName,
   }
 }
 
-audioSourceSeam* sceneManager::FindSound(const std::string& folder,
-                                         const std::string& _name) const {
+eng::AudioSource* sceneManager::FindSound(const std::string& folder,
+                                          const std::string& _name) const {
   eng::Object* o = object()->FindChild("sound/" + folder + "/" + _name);
-  auto* source = o ? o->GetComponent<audioSourceSeam>() : nullptr;
+  auto* source = o ? o->GetComponent<eng::AudioSource>() : nullptr;
   if (!source) eng::Log::Warn("no sound \"sound/" + folder + "/" + _name + "\" in this scene");
   return source;
 }
@@ -174,7 +175,7 @@ void sceneManager::BGM_FadeOut(float _sec) {
 }
 
 eng::Routine sceneManager::CT_FadeOut(float sec) {
-  audioSourceSeam* source = playingBGM;
+  eng::AudioSource* source = playingBGM;
   const float start = source->volume;
   for (float t = 0; t < 1; t += eng::Time::deltaTime() / sec) {
     if (source != playingBGM) co_return;
@@ -193,7 +194,7 @@ eng::Routine sceneManager::CT_BGM_SmallVolumeAtTime(float goTime, float stayTime
                                                     float muteValue) {
   if (isRunning_BGM_SmallVolumeAtTime || !playingBGM) co_return;
   isRunning_BGM_SmallVolumeAtTime = true;
-  audioSourceSeam* source = playingBGM;
+  eng::AudioSource* source = playingBGM;
   const float start = source->volume;
   const float small = start * muteValue;
   source->volume = start;
@@ -218,7 +219,7 @@ void sceneManager::SE_Play(const std::string& _name, float delayTime) {
     StartRoutine(CT_SE_Play(_name, delayTime, false));
     return;
   }
-  if (audioSourceSeam* s = FindSound("SE", _name)) s->Play();
+  if (eng::AudioSource* s = FindSound("SE", _name)) s->Play();
 }
 
 void sceneManager::SE_Stop(const std::string& _name, float delayTime) {
@@ -226,7 +227,7 @@ void sceneManager::SE_Stop(const std::string& _name, float delayTime) {
     StartRoutine(CT_SE_Play(_name, delayTime, true));
     return;
   }
-  if (audioSourceSeam* s = FindSound("SE", _name)) s->Stop();
+  if (eng::AudioSource* s = FindSound("SE", _name)) s->Stop();
 }
 
 eng::Routine sceneManager::CT_SE_Play(std::string _name, float delayTime, bool isStop) {
@@ -239,5 +240,5 @@ eng::Routine sceneManager::CT_SE_Play(std::string _name, float delayTime, bool i
 }
 
 void sceneManager::ReloadMuteMode() {
-  audioSourceSeam::listenerVolume = coreManager::isMute() ? 0.0f : 1.0f;
+  eng::AudioListener::SetVolume(coreManager::isMute() ? 0.0f : 1.0f);
 }

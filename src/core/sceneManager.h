@@ -7,7 +7,9 @@
 
 #include "engine/core/component.h"
 
-class audioSourceSeam;
+namespace eng {
+class AudioSource;
+}
 
 class sceneManager : public eng::Component {
  public:
@@ -36,7 +38,7 @@ class sceneManager : public eng::Component {
   static inline const std::string SCENE_NAME_CODE_movieScene_movie9_happyEnd =
       "movieScene_movie9_happyEnd";
 
-  audioSourceSeam* playingBGM = nullptr;
+  eng::AudioSource* playingBGM = nullptr;
   bool isRunning_BGM_SmallVolumeAtTime = false;
   std::string lastJumpScene;  // the name the last JumpScene is loading
 
@@ -56,7 +58,7 @@ class sceneManager : public eng::Component {
                                 float playTime);
 
   // The source "sound/SE/" + name or "sound/BGM/" + name; null (logged) when missing.
-  audioSourceSeam* FindSound(const std::string& folder, const std::string& _name) const;
+  eng::AudioSource* FindSound(const std::string& folder, const std::string& _name) const;
 
  private:
   eng::Routine CT_FadeOut(float sec);

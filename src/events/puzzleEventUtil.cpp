@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
-#include "puzzle/effectSeam.h"
+#include "engine/render/particleSystem.h"
 
 eng::Vec3 puzzleEventUtil::MoveTowards(const eng::Vec3& current, const eng::Vec3& target,
                                        float maxDelta) {
@@ -33,5 +34,6 @@ void puzzleEventUtil::RestartEffect(eng::Object* effect) {
 
 void puzzleEventUtil::PlayEffect(eng::Object* effect) {
   if (!effect) return;
-  if (auto* particles = effect->GetComponent<effectSeam>()) particles->Play();
+  if (auto* particles = effect->GetComponent<eng::ParticleSystem>()) particles->Play();
+  if (auto* sound = effect->GetComponent<eng::AudioSource>()) sound->Play();
 }

@@ -1,11 +1,12 @@
 #include "puzzle/puzzleCharaEffect.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/particleSystem.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/text.h"
-#include "puzzle/effectSeam.h"
 #include "ui/puzzle/puzzleCharaCanvasEffect.h"
 
 namespace {
@@ -101,8 +102,7 @@ void puzzleCharaEffect::PlayEffect(effectType _openEffectType, const std::string
 void puzzleCharaEffect::PlayAllChildEffect(eng::Object* _set, bool _isPlay) {
   if (!_set) return;
   for (eng::Object* child : _set->children()) {
-    for (effectSeam* e : child->GetComponents<effectSeam>()) {
-      if (e->kind != effectSeam::particle) continue;
+    for (eng::ParticleSystem* e : child->GetComponents<eng::ParticleSystem>()) {
       if (_isPlay) {
         e->Play();
       } else {
@@ -132,8 +132,6 @@ void puzzleCharaEffect::PlayAllChildAnimation(eng::Object* _set,
 void puzzleCharaEffect::PlayAllChildAudioSource(eng::Object* _set) {
   if (!_set) return;
   for (eng::Object* child : _set->children()) {
-    for (effectSeam* e : child->GetComponents<effectSeam>()) {
-      if (e->kind == effectSeam::audio) e->Play();
-    }
+    for (eng::AudioSource* e : child->GetComponents<eng::AudioSource>()) e->Play();
   }
 }

@@ -55,6 +55,7 @@ TEST_F(AudioSourceTest, PlayRestartsAndStopEnds) {
   source->Play();
   EXPECT_EQ(0, source->time());
   EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(2, source->playCount());
   source->Stop();
   EXPECT_FALSE(source->isPlaying());
   Engine::RunFrames(5);
@@ -97,6 +98,7 @@ TEST_F(AudioSourceTest, SourceWithoutClipDoesNotPlay) {
   EXPECT_FALSE(empty->SetClip("sound/SE/noSuchSound"));
   empty->Play();
   EXPECT_FALSE(empty->isPlaying());
+  EXPECT_EQ(0, empty->playCount());
 }
 
 TEST_F(AudioSourceTest, ListenerVolumeMutesAndIsClamped) {

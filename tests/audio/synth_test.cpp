@@ -85,6 +85,7 @@ TEST(SynthesizerTest, RendersDeterministicAudibleClipsOfTheRightLength) {
   auto b = Synthesizer::Render(score, score.clips[0]);
   EXPECT_EQ(a->samples, b->samples);
   EXPECT_NEAR(3.0f, a->length(), 0.01f);  // 6 beats at 120, looping: no tail
+  EXPECT_TRUE(a->loop);
   int peak = 0;
   for (int16_t s : a->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
   EXPECT_GT(peak, 3000);
@@ -92,6 +93,7 @@ TEST(SynthesizerTest, RendersDeterministicAudibleClipsOfTheRightLength) {
   auto blip = Synthesizer::Render(score, score.clips[1]);
   EXPECT_GT(blip->length(), 0.125f);  // a quarter beat plus its release
   EXPECT_LT(blip->length(), 0.5f);
+  EXPECT_FALSE(blip->loop);
 }
 
 TEST(SynthesizerTest, NotePitchIsTheOscillatorFrequency) {

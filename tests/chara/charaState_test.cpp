@@ -7,10 +7,11 @@
 #include "charaField.h"
 #include "core/coreManager.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/render/particleSystem.h"
 #include "engine/ui/text.h"
-#include "puzzle/effectSeam.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaEffect.h"
 #include "puzzle/puzzleCharaManager.h"
@@ -30,8 +31,11 @@ const std::string& BubbleText(puzzleCharaBase* c) {
   return Overlay(c, "bubble_count/object/Text")->GetComponent<eng::Text>()->text;
 }
 
+// Plays of the particle system or sound at `path` of the character's effect object.
 int Played(puzzleCharaBase* c, const char* path) {
-  return c->puzzleCharaEffect->object()->FindChild(path)->GetComponent<effectSeam>()->playCount;
+  eng::Object* o = c->puzzleCharaEffect->object()->FindChild(path);
+  if (auto* particles = o->GetComponent<eng::ParticleSystem>()) return particles->playCount();
+  return o->GetComponent<eng::AudioSource>()->playCount();
 }
 
 TEST(CharaBubble, CountsDownOverFiveTurnEndsThenPopsAndFalls) {

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/audio/audioSource.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "eventPlay.h"
 #include "events/puzzleEvent_moveTornado.h"
-#include "puzzle/effectSeam.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST(FireFloor, RisesOneCellAfterTheCharactersStopAndCatches) {
   play.Chara(0).Action_FreeseClear();
   play.Seconds(1.5f);
   EXPECT_NEAR(fire.dangerObject->position().y, startY + 1, 1e-3f);
-  EXPECT_GE(fire.SE_fireFloorUp->GetComponent<effectSeam>()->playCount, 1);
+  EXPECT_GE(fire.SE_fireFloorUp->GetComponent<eng::AudioSource>()->playCount(), 1);
   play.Seconds(4);
   EXPECT_EQ(play.misses, 1) << "kolu at height 1 is within the risen fire";
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);

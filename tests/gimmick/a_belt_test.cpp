@@ -3,8 +3,8 @@
 // counter rising every frame, and the end pieces of a belt line.
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_beltconveyer.h"
-#include "core/audioSourceSeam.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audioSource.h"
 #include "puzzle/puzzleCharaBase.h"
 
 namespace {
@@ -25,7 +25,8 @@ TEST_F(a_belt, CarriesOverTwoBeltsThenTheOtherBeltCarriesOnToTheWall) {
   // The belt starts during the step; the carry waits for the step's end.
   FramesUntil([&] { return first->isOnChara; }, 20);
   EXPECT_EQ(first->aniCon->currentState(), "rotate");
-  EXPECT_EQ(first->object()->FindChild("SE_action")->GetComponent<audioSourceSeam>()->playCount, 1);
+  EXPECT_EQ(first->object()->FindChild("SE_action")->GetComponent<eng::AudioSource>()->playCount(),
+            1);
   EXPECT_CELL(Chara(0)->moveToPos, 1, 1, 0);
   FramesUntil([&] { return Chara(0)->moveToPos.x > 1.5f; }, 30);
   EXPECT_CELL(Chara(0)->moveToPos, 3, 1, 0);  // both belts in one travel

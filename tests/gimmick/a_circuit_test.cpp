@@ -10,7 +10,7 @@
 #include "blocks/gimmick/gimmickParts.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
-#include "puzzle/effectSeam.h"
+#include "engine/render/particleSystem.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleManager.h"
 
@@ -85,22 +85,22 @@ TEST_F(a_circuit, SwitchBoxesOfBothDefaultsSwapWithTheColour) {
   EXPECT_FALSE(solid->canPass);
   EXPECT_TRUE(solid->activeObject->activeSelf());
   ASSERT_EQ(passable->openEffect.size(), 2u);
-  EXPECT_EQ(passable->openEffect[0]->playCount, 0);  // the start look has no effect
+  EXPECT_EQ(passable->openEffect[0]->playCount(), 0);  // the start look has no effect
 
   Play("mr");
   Frames(1);
   EXPECT_FALSE(passable->canPass);
   EXPECT_TRUE(passable->activeObject->activeSelf());
-  EXPECT_EQ(passable->openEffect[0]->playCount, 1);
+  EXPECT_EQ(passable->openEffect[0]->playCount(), 1);
   EXPECT_TRUE(solid->canPass);
   EXPECT_FALSE(solid->activeObject->activeSelf());
-  EXPECT_EQ(solid->openEffect[0]->playCount, 0);
+  EXPECT_EQ(solid->openEffect[0]->playCount(), 0);
 
   Play("mr");
   Frames(1);
   EXPECT_TRUE(passable->canPass);
   EXPECT_FALSE(solid->canPass);
-  EXPECT_EQ(solid->openEffect[0]->playCount, 1);
+  EXPECT_EQ(solid->openEffect[0]->playCount(), 1);
 }
 
 TEST_F(a_circuit, BridgeCountsEveryChangeButItsStart) {

@@ -4,8 +4,8 @@
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_handle.h"
 #include "blocks/gimmick/block_manualElevator.h"
-#include "core/audioSourceSeam.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audioSource.h"
 #include "puzzle/puzzleCharaBase.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST_F(a_handle, TurnsSpinTheOperatedHandleWithTheirPitch) {
   ASSERT_TRUE(used && idle);
   EXPECT_TRUE(used->canUseHandle);
   EXPECT_FALSE(idle->canUseHandle);
-  auto* se = used->object()->FindChild("SE")->GetComponent<audioSourceSeam>();
+  auto* se = used->object()->FindChild("SE")->GetComponent<eng::AudioSource>();
   const int turns = Record(coreManager::gimmickCount_handle);
 
   Play("hgbrp");
@@ -30,7 +30,7 @@ TEST_F(a_handle, TurnsSpinTheOperatedHandleWithTheirPitch) {
   EXPECT_LT(spin, 0);
   EXPECT_EQ(idle->rotateSpeed, 0);
   EXPECT_FLOAT_EQ(se->pitch, 0.9f);
-  EXPECT_EQ(se->playCount, 1);
+  EXPECT_EQ(se->playCount(), 1);
   EXPECT_EQ(CharaAnimator(0)->currentState(), "gimmickOperation_handleRight");
   // A minus turn restarts the spin from +1 the other way.
   Play("hgbrm");

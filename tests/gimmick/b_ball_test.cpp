@@ -4,7 +4,7 @@
 #include "blocks/gimmick/block_ball.h"
 #include "blocks/gimmick/block_flowerPot.h"
 #include "engine/anim/animator.h"
-#include "puzzle/effectSeam.h"
+#include "engine/render/particleSystem.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
@@ -12,7 +12,10 @@
 namespace {
 
 int FallSteps(const block_ball* ball) {
-  return ball->object()->FindChild("effect/fallStep")->GetComponent<effectSeam>()->playCount;
+  return ball->object()
+      ->FindChild("effect/fallStep")
+      ->GetComponent<eng::ParticleSystem>()
+      ->playCount();
 }
 
 TEST_F(b_gimmickStage, BallRollsOneCellPerPushAndFallsOffTheEdge) {

@@ -2,7 +2,7 @@
 // the next accepted move (whoever makes it), whole again after a reset.
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_boro.h"
-#include "core/audioSourceSeam.h"
+#include "engine/audio/audioSource.h"
 #include "engine/physics/physics.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleManager.h"
@@ -23,7 +23,7 @@ TEST_F(Boro, BreaksAsTheCharacterStepsOffAndLeavesAHole) {
   EXPECT_TRUE(floor()->isOnChara);
   EXPECT_FALSE(floor()->isBreak);
   EXPECT_TRUE(colliderOn());
-  EXPECT_EQ(floor()->SE_break->GetComponentInChildren<audioSourceSeam>()->playCount, 1);
+  EXPECT_EQ(floor()->SE_break->GetComponentInChildren<eng::AudioSource>()->playCount(), 1);
   // The shake tilts the pieces.
   bool tilted = false;
   for (eng::Object* part : floor()->boroParts->children()) {

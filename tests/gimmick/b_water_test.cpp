@@ -4,14 +4,14 @@
 #include "b_gimmickStage.h"
 #include "blocks/gimmick/block_water.h"
 #include "blocks/gimmick/block_waterButton.h"
-#include "puzzle/effectSeam.h"
+#include "engine/render/particleSystem.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleManager.h"
 
 namespace {
 
 int SplashCount(const block_water* water) {
-  return water->effect_waterSplash->GetComponent<effectSeam>()->playCount;
+  return water->effect_waterSplash->GetComponent<eng::ParticleSystem>()->playCount();
 }
 
 TEST_F(b_gimmickStage, WaterMarksCharactersByHeightInTheColumn) {

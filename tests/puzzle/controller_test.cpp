@@ -1,8 +1,8 @@
 // The controller in a real puzzle scene: turn timing, waits, circuits, water,
 // steps against the target, play-code recording, reset and miss.
-#include "core/audioSourceSeam.h"
 #include "core/sceneManager.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "puzzle/block_goal_piece.h"
@@ -69,16 +69,16 @@ TEST_F(ControllerTest, RaisingTheWaterWaitsAndStopsItsSound) {
   ASSERT_TRUE(Open("ctl_corridor"));
   auto* sound = eng::Scene::Find("sceneManager")
                     ->FindChild("sound/SE/waterUp")
-                    ->GetComponent<audioSourceSeam>();
+                    ->GetComponent<eng::AudioSource>();
   pm->ChangeWaterLevel(2);
   EXPECT_EQ(pm->waterLevel, 2);
   EXPECT_FLOAT_EQ(pm->condition_waitTime, 0.75f);
   EXPECT_EQ(pm->playCondition, PM::wait);
-  EXPECT_TRUE(sound->isPlaying);
+  EXPECT_TRUE(sound->isPlaying());
   player.RunFrames(43);
-  EXPECT_TRUE(sound->isPlaying);
+  EXPECT_TRUE(sound->isPlaying());
   player.RunFrames(4);
-  EXPECT_FALSE(sound->isPlaying) << "stopped after 0.75 s";
+  EXPECT_FALSE(sound->isPlaying()) << "stopped after 0.75 s";
   // Lowering by one from there measures from level 2.
   player.RunFrames(10);
   pm->ChangeWaterLevel(1);

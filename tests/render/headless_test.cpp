@@ -64,9 +64,11 @@ TEST_F(HeadlessRenderTest, ParticlesBurstLiveAndStopDeterministically) {
   Engine::RunFrames(30);  // past every lifetime (at most 1.25 x 0.5 s)
   EXPECT_TRUE(ps->particles().empty());
   ps->emissionRate = 60;
+  EXPECT_EQ(0, ps->playCount());  // a burst is not a play
   ps->Play();
   Engine::RunFrames(30);
   EXPECT_TRUE(ps->isPlaying());
+  EXPECT_EQ(1, ps->playCount());
   EXPECT_GE(ps->particles().size(), 25u);
   ps->Stop(true);
   EXPECT_FALSE(ps->isAlive());

@@ -2,27 +2,28 @@
 // character, with the particle and sound children its effects play by name.
 #include "puzzle/puzzleCharaEffect.h"
 
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/resources/resources.h"
-#include "puzzle/effectSeam.h"
+#include "puzzle/effectParticles.h"
 
 namespace {
 
-void AddSet(eng::Object* root, const char* name, bool particles, bool sounds) {
+// `sound`: the clip of the set's "se" child, none without one.
+void AddSet(eng::Object* root, const char* name, bool particles, const char* sound) {
   eng::Object* set = eng::Object::Create(name, root);
-  if (particles)
-    eng::Object::Create("particle", set)->AddComponent<effectSeam>(effectSeam::particle);
-  if (sounds) eng::Object::Create("se", set)->AddComponent<effectSeam>(effectSeam::audio);
+  if (particles) effectParticles::Add(eng::Object::Create("particle", set));
+  if (sound) soundSource::Effect(eng::Object::Create("se", set), sound);
 }
 
 eng::Object* Build(eng::Object* parent) {
   eng::Object* root = eng::Object::Create("puzzleCharaEffect", parent);
   root->AddComponent<puzzleCharaEffect>();
-  AddSet(root, "fallStep", true, true);
-  AddSet(root, "bubble", true, false);
-  AddSet(root, "bubble_break", true, true);
-  AddSet(root, "run", true, true);
-  AddSet(root, "crime", false, true);
+  AddSet(root, "fallStep", true, "fallStep");
+  AddSet(root, "bubble", true, nullptr);
+  AddSet(root, "bubble_break", true, "bubbleBreak");
+  AddSet(root, "run", true, "step");
+  AddSet(root, "crime", false, "climb");
   return root;
 }
 

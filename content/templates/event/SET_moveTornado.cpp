@@ -48,7 +48,7 @@ eng::Object* BuildFireFloor(eng::Object* parent) {
   eventShapes::AddBox(*marker, {0, 0, 0}, {kWidth, 0.02f, kWidth}, {1.0f, 0.2f, 0.1f, 0.3f});
   eventShapes::Part(danger, "deadLine_next", eventShapes::Finish(marker))
       ->SetLocalPosition({0, 1, 0});
-  eventShapes::Effect(root, "SE_fireFloorUp", true);
+  eventShapes::Sound(root, "SE_fireFloorUp", "fireFloorUp");
   eventShapes::Effect(root, "effect_inSide")->SetActive(false);
   return root;
 }

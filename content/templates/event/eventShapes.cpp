@@ -1,8 +1,9 @@
 #include "eventShapes.h"
 
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/render/meshRenderer.h"
-#include "puzzle/effectSeam.h"
+#include "puzzle/effectParticles.h"
 
 namespace {
 
@@ -77,8 +78,15 @@ eng::Object* eventShapes::Part(eng::Object* parent, const std::string& name,
   return o;
 }
 
-eng::Object* eventShapes::Effect(eng::Object* parent, const std::string& name, bool isSound) {
+eng::Object* eventShapes::Effect(eng::Object* parent, const std::string& name) {
   eng::Object* o = eng::Object::Create(name, parent);
-  o->AddComponent<effectSeam>(isSound ? effectSeam::audio : effectSeam::particle);
+  effectParticles::Add(o);
+  return o;
+}
+
+eng::Object* eventShapes::Sound(eng::Object* parent, const std::string& name,
+                                const std::string& clip) {
+  eng::Object* o = eng::Object::Create(name, parent);
+  soundSource::Effect(o, clip);
   return o;
 }

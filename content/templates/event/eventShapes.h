@@ -25,6 +25,8 @@ class eventShapes {
   // A child `name` of `parent` showing `mesh`.
   static eng::Object* Part(eng::Object* parent, const std::string& name,
                            std::shared_ptr<eng::Mesh> mesh);
-  // A child effect `name` (a particle or sound stand-in).
-  static eng::Object* Effect(eng::Object* parent, const std::string& name, bool isSound = false);
+  // A child `name` with a one-shot particle effect.
+  static eng::Object* Effect(eng::Object* parent, const std::string& name);
+  // A child `name` with an audio source of the effect clip `clip`.
+  static eng::Object* Sound(eng::Object* parent, const std::string& name, const std::string& clip);
 };

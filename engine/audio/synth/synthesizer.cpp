@@ -102,6 +102,7 @@ std::shared_ptr<AudioClip> Synthesizer::Render(const NoteScore& score, const Syn
   for (size_t i = total; i < mix.size(); ++i) mix[i % total] += mix[i];
   auto out = std::make_shared<AudioClip>();
   out->name = clip.name;
+  out->loop = clip.loop;
   out->sampleRate = kSampleRate;
   out->samples.resize(total);
   for (size_t i = 0; i < total; ++i) {

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/audioSourceSeam.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics.h"
@@ -105,7 +105,7 @@ void blockBase::CheckNearChara(const eng::Vec3& origin, float distance) {
 void blockBase::Base_PlayAllAudioSourceInChild(eng::Object* SEset) {
   if (!SEset) return;
   for (eng::Object* child : SEset->children()) {
-    if (auto* source = child->GetComponent<audioSourceSeam>()) source->Play();
+    if (auto* source = child->GetComponent<eng::AudioSource>()) source->Play();
   }
 }
 

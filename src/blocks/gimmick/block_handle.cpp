@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "blocks/gimmick/gimmickParts.h"
-#include "core/audioSourceSeam.h"
 #include "core/coreManager.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"

@@ -4,7 +4,9 @@
 
 #include "blocks/gimmick/blockBase.h"
 
-class audioSourceSeam;
+namespace eng {
+class AudioSource;
+}
 
 class block_handle : public blockBase {
  public:
@@ -13,7 +15,7 @@ class block_handle : public blockBase {
   bool canUseHandle = false;
   eng::Object* buttonOpenChara = nullptr;
   float rotateSpeed = 0;  // -1 to 1
-  audioSourceSeam* SE = nullptr;
+  eng::AudioSource* SE = nullptr;
 
   void Start() override;
   void Base_HandleGimmick_Rotate(bool _isPlus) override;

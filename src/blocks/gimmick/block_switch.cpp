@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "blocks/gimmick/gimmickParts.h"
-#include "core/audioSourceSeam.h"
 #include "core/coreManager.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -55,7 +55,7 @@ void block_switch::Base_SwitchGimmick_Change() {
     }
     if (!SE_R) SE_R = gimmickParts::Sound(object(), "SE_R");
     if (!SE_L) SE_L = gimmickParts::Sound(object(), "SE_L");
-    if (audioSourceSeam* se = toDeltaValue == 1 ? SE_R : SE_L) se->Play();
+    if (eng::AudioSource* se = toDeltaValue == 1 ? SE_R : SE_L) se->Play();
   }
   toDeltaValue = -toDeltaValue;
   coreManager::PlusRecordCount(coreManager::gimmickCount_switch, 1);

@@ -4,7 +4,9 @@
 
 #include "blocks/gimmick/blockBase.h"
 
-class audioSourceSeam;
+namespace eng {
+class AudioSource;
+}
 
 class block_switch : public blockBase {
  public:
@@ -16,8 +18,8 @@ class block_switch : public blockBase {
   eng::Object* switchObject = nullptr;  // the lever, child "gimmickSwitchLever"
   float deltaValue = 0;                 // -1 to 1
   float toDeltaValue = 1;               // 1 or -1
-  audioSourceSeam* SE_R = nullptr;
-  audioSourceSeam* SE_L = nullptr;
+  eng::AudioSource* SE_R = nullptr;
+  eng::AudioSource* SE_L = nullptr;
 
   void Start() override;
   void Base_SwitchGimmick_Change() override;

@@ -3,7 +3,7 @@
 #include "blocks/gimmick/gimmickParts.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "puzzle/effectSeam.h"
+#include "engine/render/particleSystem.h"
 
 void block_switchBox::Start() {
   activeObject = object()->FindChild("activeObject");
@@ -11,7 +11,7 @@ void block_switchBox::Start() {
   openEffect.clear();
   if (eng::Object* effects = object()->FindChild("isOnEffect")) {
     for (eng::Object* child : effects->children()) {
-      if (auto* e = child->GetComponent<effectSeam>()) openEffect.push_back(e);
+      if (auto* e = child->GetComponent<eng::ParticleSystem>()) openEffect.push_back(e);
     }
   }
   canPass = false;
@@ -36,7 +36,7 @@ void block_switchBox::Show(bool solid) {
 void block_switchBox::ActiveObject(bool _isActive) {
   Show(_isActive);
   if (_isActive) {
-    for (effectSeam* e : openEffect) e->Play();
+    for (eng::ParticleSystem* e : openEffect) e->Play();
   }
 }
 

@@ -8,7 +8,9 @@
 #include "blocks/gimmick/blockBase.h"
 #include "blocks/gimmick/point_switchBox.h"
 
-class effectSeam;
+namespace eng {
+class ParticleSystem;
+}
 
 class block_switchBox : public blockBase {
  public:
@@ -18,7 +20,7 @@ class block_switchBox : public blockBase {
   std::array<eng::Color, 7> switchObject_const_mat{};
   eng::Object* activeObject = nullptr;
   eng::Object* anActiveObject = nullptr;
-  std::vector<effectSeam*> openEffect;  // one per child of "isOnEffect"
+  std::vector<eng::ParticleSystem*> openEffect;  // one per child of "isOnEffect"
 
   void Start() override;
   void Base_SwitchGimmick_Start() override;

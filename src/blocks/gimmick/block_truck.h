@@ -9,8 +9,8 @@
 
 namespace eng {
 class Animator;
-}
-class audioSourceSeam;
+class AudioSource;
+}  // namespace eng
 class puzzleCharaBase;
 
 class block_truck : public blockBase {

@@ -1,13 +1,14 @@
 #include "blocks/gimmick/gimmickEffect.h"
 
-#include "core/audioSourceSeam.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
-#include "puzzle/effectSeam.h"
+#include "engine/render/particleSystem.h"
 
 void gimmickEffect::Restart(eng::Object* effect) {
   if (!effect) return;
   effect->SetActive(false);
   effect->SetActive(true);
-  for (effectSeam* seam : effect->GetComponentsInChildren<effectSeam>()) seam->Play();
-  for (audioSourceSeam* sound : effect->GetComponentsInChildren<audioSourceSeam>()) sound->Play();
+  for (eng::ParticleSystem* seam : effect->GetComponentsInChildren<eng::ParticleSystem>())
+    seam->Play();
+  for (eng::AudioSource* sound : effect->GetComponentsInChildren<eng::AudioSource>()) sound->Play();
 }

@@ -1,6 +1,6 @@
 // Effects and sounds of the gimmick templates are objects that play when they
 // are switched on; restarting one switches it off and on and plays every
-// effect stand-in under it again.
+// particle system and sound under it again.
 #pragma once
 
 namespace eng {
@@ -9,7 +9,7 @@ class Object;
 
 class gimmickEffect {
  public:
-  // Off and on again, then every particle (effectSeam) and sound
-  // (audioSourceSeam) in the subtree plays; null is ignored.
+  // Off and on again, then every particle system and audio source in the
+  // subtree plays; null is ignored.
   static void Restart(eng::Object* effect);
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/audioSourceSeam.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
 #include "engine/render/mesh.h"
 
@@ -57,9 +57,9 @@ eng::Animator* gimmickParts::Animator(const eng::Object* root, std::string_view 
   return o ? o->GetComponent<eng::Animator>() : nullptr;
 }
 
-audioSourceSeam* gimmickParts::Sound(const eng::Object* root, std::string_view path) {
+eng::AudioSource* gimmickParts::Sound(const eng::Object* root, std::string_view path) {
   eng::Object* o = root ? root->FindChild(path) : nullptr;
-  return o ? o->GetComponent<audioSourceSeam>() : nullptr;
+  return o ? o->GetComponent<eng::AudioSource>() : nullptr;
 }
 
 eng::Vec3 gimmickParts::MoveTowards(const eng::Vec3& from, const eng::Vec3& to, float maxDelta) {

@@ -11,7 +11,9 @@ namespace eng {
 class Animator;
 class Object;
 }  // namespace eng
-class audioSourceSeam;
+namespace eng {
+class AudioSource;
+}
 
 class gimmickParts {
  public:
@@ -25,7 +27,7 @@ class gimmickParts {
 
   // The stand-ins on the child at `path` of `root` (nullptr when missing).
   static eng::Animator* Animator(const eng::Object* root, std::string_view path);
-  static audioSourceSeam* Sound(const eng::Object* root, std::string_view path);
+  static eng::AudioSource* Sound(const eng::Object* root, std::string_view path);
 
   static eng::Vec3 MoveTowards(const eng::Vec3& from, const eng::Vec3& to, float maxDelta);
   // Hermite ease between `from` and `to`, `t` clamped to 0..1.

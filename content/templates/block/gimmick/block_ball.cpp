@@ -8,7 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/effectSeam.h"
+#include "puzzle/effectParticles.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ eng::Object* Build(eng::Object* parent, const std::shared_ptr<eng::Mesh>& mesh, 
   o->AddComponent<block_ball>();
   gimmickShapes::Part(o, "model", mesh);
   eng::Object* effect = eng::Object::Create("effect", o);
-  eng::Object::Create("fallStep", effect)->AddComponent<effectSeam>(effectSeam::particle);
+  effectParticles::Add(eng::Object::Create("fallStep", effect));
   return o;
 }
 

@@ -7,7 +7,7 @@
 
 #include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_beltconveyer.h"
-#include "core/audioSourceSeam.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
@@ -49,7 +49,7 @@ eng::Object* Build(eng::Object* parent) {
     eng::Object* end = gimmickShapes::Part(part, "corner", corner);
     end->SetLocalEulerAngles({0, 0, 90});
   }
-  eng::Object::Create("SE_action", o)->AddComponent<audioSourceSeam>();
+  soundSource::Effect(eng::Object::Create("SE_action", o), "belt");
   return o;
 }
 

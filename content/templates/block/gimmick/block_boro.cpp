@@ -4,12 +4,12 @@
 #include "blocks/gimmick/block_boro.h"
 
 #include "blocks/gimmick/point_boro.h"
-#include "core/audioSourceSeam.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/effectSeam.h"
+#include "puzzle/effectParticles.h"
 
 namespace {
 
@@ -29,11 +29,10 @@ eng::Object* Build(eng::Object* parent) {
     gimmickShapes::Part(parts, "boroPart" + std::to_string(i), tile)->SetLocalPosition(corners[i]);
   }
   eng::Object* effect = eng::Object::Create("effect_break", o);
-  effect->AddComponent<effectSeam>(effectSeam::particle);
+  effectParticles::Add(effect);
   effect->SetActive(false);
-  for (const char* sound : {"SE_break", "SE_destroy"}) {
-    eng::Object::Create(sound, o)->AddComponent<audioSourceSeam>();
-  }
+  soundSource::Effect(eng::Object::Create("SE_break", o), "boroCrack");
+  soundSource::Effect(eng::Object::Create("SE_destroy", o), "boroBreak");
   return o;
 }
 

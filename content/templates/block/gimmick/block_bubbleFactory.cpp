@@ -7,7 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/effectSeam.h"
+#include "puzzle/effectParticles.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_bubbleFactory>();
   gimmickShapes::Part(o, "model", mesh);
-  eng::Object::Create("effect_bubble", o)->AddComponent<effectSeam>(effectSeam::particle);
+  effectParticles::Add(eng::Object::Create("effect_bubble", o));
   return o;
 }
 

@@ -3,8 +3,10 @@
 // and the sound sets "SE_pushDown" and "SE_pushUp".
 #include "blocks/gimmick/block_button.h"
 
+#include <utility>
+
 #include "blocks/gimmick/point_button.h"
-#include "core/audioSourceSeam.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
@@ -30,8 +32,8 @@ eng::Object* Build(eng::Object* parent) {
   gimmickShapes::Part(o, "base", base);
   button->buttonObject = gimmickShapes::Part(o, "buttonObject", cap);
   button->paintGimmickColorMesh = button->buttonObject;
-  for (const char* set : {"SE_pushDown", "SE_pushUp"}) {
-    eng::Object::Create("SE", eng::Object::Create(set, o))->AddComponent<audioSourceSeam>();
+  for (auto [set, clip] : {std::pair{"SE_pushDown", "buttonDown"}, {"SE_pushUp", "buttonUp"}}) {
+    soundSource::Effect(eng::Object::Create("SE", eng::Object::Create(set, o)), clip);
   }
   return o;
 }

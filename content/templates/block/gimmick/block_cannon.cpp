@@ -5,7 +5,7 @@
 
 #include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_cannon.h"
-#include "core/audioSourceSeam.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
@@ -25,7 +25,7 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_cannon>();
   stateAnimator::Add(gimmickShapes::Part(o, "model_cannon", cannon), {"stay", "shot"}, "stay");
-  eng::Object::Create("SE_cannon", o)->AddComponent<audioSourceSeam>();
+  soundSource::Effect(eng::Object::Create("SE_cannon", o), "cannon");
   return o;
 }
 

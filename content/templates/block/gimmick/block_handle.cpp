@@ -4,7 +4,7 @@
 #include "blocks/gimmick/block_handle.h"
 
 #include "blocks/gimmick/point_handle.h"
-#include "core/audioSourceSeam.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
@@ -38,7 +38,7 @@ eng::Object* Build(eng::Object* parent) {
   gimmickShapes::Part(model, "dai", dai);
   eng::Object* handle = gimmickShapes::Part(model, "handle", wheel);
   gimmickShapes::Part(handle, "gimmickColor", grip);
-  eng::Object::Create("SE", o)->AddComponent<audioSourceSeam>();
+  soundSource::Effect(eng::Object::Create("SE", o), "handle");
   return o;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/effectSeam.h"
+#include "puzzle/effectParticles.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ eng::Object* Build(eng::Object* parent) {
   gimmickShapes::Part(o, "model", mesh);
   eng::Object* splash = eng::Object::Create("effect_splash", o);
   splash->SetLocalPosition({0, 0.5f, 0});
-  splash->AddComponent<effectSeam>(effectSeam::particle);
+  effectParticles::Add(splash);
   return o;
 }
 

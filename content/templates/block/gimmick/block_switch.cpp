@@ -4,7 +4,7 @@
 #include "blocks/gimmick/block_switch.h"
 
 #include "blocks/gimmick/point_switch.h"
-#include "core/audioSourceSeam.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
@@ -31,9 +31,8 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* model = eng::Object::Create("model_switch", o);
   gimmickShapes::Part(model, "dai", dai);
   gimmickShapes::Part(o, "gimmickSwitchLever", lever)->SetLocalPosition({0, -0.1f, 0});
-  for (const char* sound : {"SE_R", "SE_L"}) {
-    eng::Object::Create(sound, o)->AddComponent<audioSourceSeam>();
-  }
+  soundSource::Effect(eng::Object::Create("SE_R", o), "leverR");
+  soundSource::Effect(eng::Object::Create("SE_L", o), "leverL");
   return o;
 }
 

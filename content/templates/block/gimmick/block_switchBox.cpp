@@ -9,7 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/effectSeam.h"
+#include "puzzle/effectParticles.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ eng::Object* Build(eng::Object* parent) {
   gimmickShapes::Part(eng::Object::Create("constObject", o), "corners", corners);
   eng::Object* effects = eng::Object::Create("isOnEffect", o);
   for (const char* name : {"sparkle", "dust"}) {
-    eng::Object::Create(name, effects)->AddComponent<effectSeam>(effectSeam::particle);
+    effectParticles::Add(eng::Object::Create(name, effects));
   }
   return o;
 }

@@ -9,7 +9,7 @@
 
 #include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_truck.h"
-#include "core/audioSourceSeam.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
@@ -108,9 +108,9 @@ eng::Object* Build(eng::Object* parent) {
     eng::Object::Create(marker, o);
   }
   eng::Object* running = eng::Object::Create("SE_truck", o);
-  running->AddComponent<audioSourceSeam>();
+  soundSource::Effect(running, "truckRun");
   running->SetActive(false);
-  eng::Object::Create("SE_brake", o)->AddComponent<audioSourceSeam>();
+  soundSource::Effect(eng::Object::Create("SE_brake", o), "truckBrake");
   return o;
 }
 

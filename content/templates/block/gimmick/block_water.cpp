@@ -10,7 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
-#include "puzzle/effectSeam.h"
+#include "puzzle/effectParticles.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ eng::Object* Build(eng::Object* parent, const Design& design) {
       ->SetLocalPosition({0, -0.5f, 0});
   gimmickShapes::Part(model, "waterTop", gimmickShapes::Finish(surface));
   eng::Object* effectTop = eng::Object::Create("effectTop", model);
-  eng::Object::Create("effect_waterSplash", effectTop)
-      ->AddComponent<effectSeam>(effectSeam::particle);
+  effectParticles::Add(eng::Object::Create("effect_waterSplash", effectTop));
   return o;
 }
 
