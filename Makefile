@@ -4,7 +4,7 @@ BUILD ?= build
 TEST_BUILD ?= build-test
 CMAKE_FLAGS ?=
 
-.PHONY: deps play build test bench format clean
+.PHONY: deps play build test bench format clean web web-serve web-test
 
 deps:
 	bash tools/install-deps.sh
@@ -27,5 +27,30 @@ bench: build
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
+# The browser build (emscripten, installed by the first run; `make test` never
+# needs it): the page in $(WEB_BUILD)/, its compressed size printed at the end.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+WEB_CMAKE_FLAGS ?=
+WEB_OUT := $(abspath $(WEB_BUILD))
+# Debian's emscripten finds its JS parser there even with a Node from elsewhere.
+web web-test: export NODE_PATH := /usr/share/nodejs
+
+web:
+	bash tools/install-web-deps.sh
+	emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release -DKOLU_TESTS=OFF \
+	  -DKOLU_BENCH=OFF -DKOLU_WEB_OUT=$(WEB_OUT) $(WEB_CMAKE_FLAGS)
+	cmake --build $(WEB_BUILD)/cmake -j $(JOBS) --target kolu
+	bash tools/web/size-report.sh $(WEB_BUILD)
+
+web-serve: web
+	node tools/web/serve.mjs --dir $(WEB_BUILD) --port $(WEB_PORT)
+
+tools/web/node_modules/.package-lock.json: tools/web/package.json tools/web/package-lock.json
+	cd tools/web && npm ci --no-audit --no-fund
+
+web-test: web tools/web/node_modules/.package-lock.json
+	KOLU_WEB_DIR=$(WEB_OUT) node --test tests/web/
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(WEB_BUILD)

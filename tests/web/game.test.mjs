@@ -1,0 +1,218 @@
+// The browser build played in headless Chromium, as a player on a phone would:
+// taps on the title, the stage select and the move pad, a stage cleared, the
+// clear still there after a reload; the canvas following portrait, landscape
+// and the pixel ratio; a refused storage said to the player. Pictures go to
+// build-web/screenshots/. Run by `make web-test` (node --test).
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
+
+const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const WEB = process.env.KOLU_WEB_DIR || join(ROOT, 'build-web');
+const SHOTS = join(WEB, 'screenshots');
+const require = createRequire(join(ROOT, 'tools', 'web', 'package.json'));
+const { chromium } = require('playwright-core');
+const { startServer } = await import(join(ROOT, 'tools', 'web', 'serve.mjs'));
+
+const STAGE = 0;
+const PHONE = { viewport: { width: 390, height: 760 }, deviceScaleFactor: 2, hasTouch: true };
+
+// The machine's Chromium: KOLU_CHROMIUM, else the first chromium on PATH.
+function chromiumPath() {
+  if (process.env.KOLU_CHROMIUM) return process.env.KOLU_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('no Chromium found: install it (tools/install-web-deps.sh) or set KOLU_CHROMIUM');
+}
+
+// The built-in solution of a stage as pad directions.
+function solutionMoves(code) {
+  const text = readFileSync(join(ROOT, 'content', 'stages', `${code}.stage`), 'utf8');
+  const line = text.split('\n').find((l) => l.startsWith('solution '));
+  assert.ok(line, `stage ${code} has a solution line`);
+  const names = { mf: 'forward', mb: 'back', mr: 'right', ml: 'left' };
+  return line
+    .slice('solution '.length)
+    .split(',')
+    .filter(Boolean)
+    .map((action) => {
+      assert.ok(action in names, `stage ${code}: "${action}" is not a move the pad makes`);
+      return names[action];
+    });
+}
+
+let server, browser, base;
+const problems = [];
+
+before(async () => {
+  mkdirSync(SHOTS, { recursive: true });
+  server = await startServer({ dir: WEB, port: 0 });
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    // Software WebGL; no calls to the outside from a closed machine.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openPage(context, query = '') {
+  const page = await context.newPage();
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error' && !m.text().includes('GL Driver Message')) problems.push(m.text());
+  });
+  await page.goto(base + query);
+  await page.waitForFunction(() => window.kolu && window.kolu.scene() !== '', null, { timeout: 60000 });
+  return page;
+}
+
+async function waitForScene(page, name, timeout = 30000) {
+  await page.waitForFunction((n) => window.kolu.scene() === n, name, { timeout });
+}
+
+// Waits until the named element is on the canvas, and answers its centre.
+async function centreOf(page, name, timeout = 15000) {
+  const handle = await page.waitForFunction((n) => {
+    const r = window.kolu.rect(n);
+    return r && r.width > 0 && r.height > 0 ? r : null;
+  }, name, { timeout });
+  const r = await handle.jsonValue();
+  return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+}
+
+async function tap(page, name) {
+  const { x, y } = await centreOf(page, name);
+  await page.touchscreen.tap(x, y);
+}
+
+// A story movie may come in front of the stage select (the opening, once).
+async function skipMovies(page, next) {
+  await page.waitForFunction((n) => {
+    const s = window.kolu.scene();
+    return s === n || s.startsWith('movieScene');
+  }, next, { timeout: 30000 });
+  if ((await page.evaluate(() => window.kolu.scene())).startsWith('movieScene')) {
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: join(SHOTS, '02-opening-movie.png') });
+    await tap(page, 'skipButton');
+  }
+  await waitForScene(page, next);
+}
+
+const PAD = 'moveButtonOrigine/moveButton/buttonSET/';
+
+// Presses each move once the game would take it, and retries a press the game
+// dropped (its short cool-down between presses).
+async function playMoves(page, moves) {
+  for (const [i, move] of moves.entries()) {
+    await page.waitForFunction(() => {
+      const p = window.kolu.puzzle();
+      return p && p.condition === 0 && !p.busy;
+    }, null, { timeout: 20000 });
+    const before = (await page.evaluate(() => window.kolu.puzzle())).step;
+    let moved = false;
+    for (let attempt = 0; attempt < 4 && !moved; ++attempt) {
+      await tap(page, PAD + move);
+      moved = await page
+        .waitForFunction((s) => {
+          const p = window.kolu.puzzle();
+          return p && (p.step > s || p.condition === 2);
+        }, before, { timeout: 2000 })
+        .then(() => true, () => false);
+    }
+    assert.ok(moved, `move ${i + 1} (${move}) was never taken`);
+  }
+}
+
+describe('Kolu in the browser', { timeout: 600000 }, () => {
+  test('title, a tap to start, a stage cleared by taps on the move pad, the clear kept over a reload', async () => {
+    const context = await browser.newContext(PHONE);
+    const page = await openPage(context);
+    await waitForScene(page, 'titleScene');
+    await centreOf(page, 'startButton');
+    await page.waitForTimeout(1500);  // the cover opens
+    await page.screenshot({ path: join(SHOTS, '01-title.png') });
+    assert.equal(await page.evaluate((s) => window.kolu.cleared(s), STAGE), false, 'a new player has no clear');
+
+    await tap(page, 'startButton');
+    await skipMovies(page, 'stageSelectScene');
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: join(SHOTS, '03-stage-select.png') });
+    await tap(page, `stageButton_${STAGE}`);
+    await page.waitForTimeout(800);  // the stage's picture comes in
+    await page.screenshot({ path: join(SHOTS, '04-stage-preview.png') });
+    await tap(page, 'demoWindow/playButton');
+    await waitForScene(page, 'puzzleScene');
+    await page.waitForFunction(() => window.kolu.puzzle()?.condition === 0, null, { timeout: 20000 });
+    await page.screenshot({ path: join(SHOTS, '05-puzzle.png') });
+
+    await playMoves(page, solutionMoves('a0'));
+    await page.waitForFunction(() => window.kolu.puzzle()?.condition === 2, null, { timeout: 20000 });
+    assert.equal(await page.evaluate((s) => window.kolu.cleared(s), STAGE), true, 'the clear is saved');
+    await page.waitForTimeout(2500);  // the clear screen comes in
+    await page.screenshot({ path: join(SHOTS, '06-clear.png') });
+
+    await page.reload();
+    await page.waitForFunction(() => window.kolu && window.kolu.scene() !== '', null, { timeout: 60000 });
+    assert.equal(await page.evaluate((s) => window.kolu.cleared(s), STAGE), true,
+      'the clear is still there after a reload');
+    await waitForScene(page, 'titleScene');
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: join(SHOTS, '07-after-reload.png') });
+    await context.close();
+    assert.deepEqual(problems, []);
+  });
+
+  test('the canvas fills the screen in portrait and landscape at the pixel ratio', async () => {
+    const context = await browser.newContext({ ...PHONE, viewport: { width: 360, height: 640 } });
+    const page = await openPage(context, `?stage=${STAGE}`);
+    await waitForScene(page, 'puzzleScene');
+    const size = () => page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { css: [c.clientWidth, c.clientHeight], pixels: [c.width, c.height] };
+    });
+    for (const [w, h, shot] of [[360, 640, '08-portrait.png'], [800, 400, '09-landscape.png']]) {
+      await page.setViewportSize({ width: w, height: h });
+      await page.waitForFunction(([ew, eh]) => {
+        const c = document.getElementById('canvas');
+        return c.width === ew && c.height === eh;
+      }, [w * 2, h * 2], { timeout: 10000 });
+      assert.deepEqual(await size(), { css: [w, h], pixels: [w * 2, h * 2] });
+      await page.waitForTimeout(800);
+      await page.screenshot({ path: join(SHOTS, shot) });
+      await centreOf(page, PAD + 'forward');  // the pad stays on the screen
+    }
+    await context.close();
+  });
+
+  test('a refused storage is said to the player, and the game goes on', async () => {
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript(() => {
+      Storage.prototype.setItem = function () {
+        throw new DOMException('full', 'QuotaExceededError');
+      };
+    });
+    const page = await openPage(context, '?lang=en');
+    await waitForScene(page, 'titleScene');
+    const notice = page.locator('#notice');
+    await notice.waitFor({ state: 'visible', timeout: 10000 });
+    assert.match(await notice.innerText(), /could not be saved: the browser's storage is full/);
+    await page.screenshot({ path: join(SHOTS, '10-storage-full.png') });
+    await context.close();
+  });
+});
