@@ -18,13 +18,17 @@ Clip& ArmsUp(Clip& c, float t0, float t1, float deg) {
   return c.Turn(M::kArmR, {{t0, Vec3(0)}, {t1, Vec3(0, 0, deg), Ease::outBack}});
 }
 
+// Standing: the rest pose (the breath layer keeps it alive).
 std::shared_ptr<const eng::AnimationClip> Stay() {
-  Clip c("stay", 2.4f, true);
+  return Clip("stay", 1, true).Make();
+}
+
+// Breathing, on its own layer over the joints no state moves: the body
+// swells a little and the head bobs, in every state.
+std::shared_ptr<const eng::AnimationClip> Breath() {
+  Clip c("breath", 2.4f, true, true);
   c.Size(M::kBody, {{0, Vec3(1)}, {1.2f, Vec3(1.02f, 1.04f, 1.02f), kS}, {2.4f, Vec3(1), kS}});
   c.Move(M::kHead, {{0, Vec3(0)}, {1.2f, Vec3(0, 0.012f, 0), kS}, {2.4f, Vec3(0), kS}});
-  c.Turn(M::kHead, {{0, Vec3(0, 0, -2)}, {1.2f, Vec3(0, 0, 2), kS}, {2.4f, Vec3(0, 0, -2), kS}});
-  c.Turn(M::kArmL, {{0, Vec3(0)}, {1.2f, Vec3(0, 0, -5), kS}, {2.4f, Vec3(0), kS}});
-  c.Turn(M::kArmR, {{0, Vec3(0)}, {1.2f, Vec3(0, 0, 5), kS}, {2.4f, Vec3(0), kS}});
   return c.Make();
 }
 
@@ -400,12 +404,16 @@ std::shared_ptr<eng::AnimatorController> Build() {
     a->AtEnd(gesture, "noGesture");
     a->OnBool(gesture, "noGesture", "isRun", true);
   }
-  // One-shots go back to standing; the loops above hold until the game plays another state.
-  for (const char* s : {"step", "onChara", "press", "gimmickOperation_switch",
+  // A played state stays the current one until the game plays another (the
+  // one-shots end in the rest pose); once one has ended, running starts the
+  // run loop again.
+  for (const char* s : {"onChara", "press", "gimmickOperation_switch",
                         "gimmickOperation_handleLeft", "gimmickOperation_handleRight", "jumpSplash",
                         "startPuzzle", "crime", "slip", "truckEnd", "overWindStop"}) {
-    a->AtEnd(s, "stay");
+    a->AddTransition(
+        {s, "run", {{eng::AnimatorController::Condition::Mode::isTrue, "isRun", 0}}, 1});
   }
+  a->AddState("breath", Breath(), 2);
   return a;
 }
 

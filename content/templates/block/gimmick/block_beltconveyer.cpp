@@ -5,12 +5,14 @@
 // "speedDown", and the sound "SE_action".
 #include "blocks/gimmick/block_beltconveyer.h"
 
-#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_beltconveyer.h"
 #include "core/soundSource.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
+#include "engine/render/primitives.h"
 #include "engine/resources/resources.h"
+#include "gimmickClips.h"
 #include "gimmickShapes.h"
 
 namespace {
@@ -18,11 +20,20 @@ namespace {
 eng::Object* Build(eng::Object* parent) {
   static const auto belt = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddBox(*m, 0, {0, 0, 0}, {0.96f, 0.96f, 0.8f}, {0.30f, 0.30f, 0.34f});
+    gimmickShapes::AddBevelBox(*m, 0, {0, 0, 0}, {0.96f, 0.96f, 0.8f}, 0.04f,
+                               {0.30f, 0.30f, 0.34f});
+    gimmickShapes::AddBox(*m, 1, {0, 0.485f, 0}, {0.8f, 0.01f, 0.78f}, {0.18f, 0.18f, 0.2f});
+    return gimmickShapes::Finish(m);
+  }();
+  // Chevrons along the travel; the animator glides them while the belt runs.
+  static const auto arrows = [] {
+    auto m = std::make_shared<eng::Mesh>();
     for (float z : {-0.25f, 0.15f}) {
-      gimmickShapes::AddBox(*m, 1, {0, 0.49f, z}, {0.5f, 0.02f, 0.08f}, {0.95f, 0.85f, 0.30f});
-      gimmickShapes::AddBox(*m, 1, {0, 0.49f, z + 0.08f}, {0.2f, 0.02f, 0.08f},
-                            {0.95f, 0.85f, 0.30f});
+      for (float side : {-1.0f, 1.0f}) {
+        gimmickShapes::AddSolid(*m, 0, *eng::Primitives::BevelBox(eng::Vec3(1), 0.2f),
+                                {side * 0.1f, 0.495f, z}, {0, side * 45, 0}, {0.3f, 0.02f, 0.08f},
+                                {0.98f, 0.84f, 0.28f});
+      }
     }
     return gimmickShapes::Finish(m);
   }();
@@ -40,8 +51,8 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   auto* block = o->AddComponent<block_beltconveyer>();
   eng::Object* model = gimmickShapes::Part(o, "model", belt);
-  block->aniCon =
-      stateAnimator::Add(model, std::vector<std::string>{"stay", "rotate", "speedDown"}, "stay");
+  gimmickShapes::Part(model, "arrows", arrows);
+  block->aniCon = model->AddComponent<eng::Animator>(gimmickClips::Belt());
   for (int i = 0; i < 2; ++i) {
     eng::Object* part = eng::Object::Create("parts_" + std::to_string(i), o);
     part->SetLocalPosition({0, 0, i == 0 ? -0.45f : 0.45f});

@@ -3,12 +3,13 @@
 // "SE_cannon".
 #include "blocks/gimmick/block_cannon.h"
 
-#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_cannon.h"
 #include "core/soundSource.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
+#include "gimmickClips.h"
 #include "gimmickShapes.h"
 
 namespace {
@@ -24,7 +25,8 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* o = eng::Object::Create("block_cannon", parent);
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_cannon>();
-  stateAnimator::Add(gimmickShapes::Part(o, "model_cannon", cannon), {"stay", "shot"}, "stay");
+  gimmickShapes::Part(o, "model_cannon", cannon)
+      ->AddComponent<eng::Animator>(gimmickClips::Cannon());
   soundSource::Effect(eng::Object::Create("SE_cannon", o), "cannon");
   return o;
 }

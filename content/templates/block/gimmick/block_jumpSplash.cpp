@@ -3,10 +3,11 @@
 // particles "effect_splash".
 #include "blocks/gimmick/block_jumpSplash.h"
 
-#include "anim/stateAnimator.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
+#include "gimmickClips.h"
 #include "gimmickShapes.h"
 #include "puzzle/effectParticles.h"
 
@@ -26,7 +27,7 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* o = eng::Object::Create("block_jumpSplash_whiteSalt", parent);
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_jumpSplash>();
-  stateAnimator::Add(o, {"stay", "splash"}, "stay");
+  o->AddComponent<eng::Animator>(gimmickClips::Splash());
   gimmickShapes::Part(o, "model", mesh);
   eng::Object* splash = eng::Object::Create("effect_splash", o);
   splash->SetLocalPosition({0, 0.5f, 0});

@@ -2,11 +2,12 @@
 // ("model_keyHole", animator states "stay" and "open"). Not painted.
 #include "blocks/gimmick/block_keyHole.h"
 
-#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_keyHole.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
+#include "gimmickClips.h"
 #include "gimmickShapes.h"
 
 namespace {
@@ -22,7 +23,8 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* o = eng::Object::Create("block_keyHole", parent);
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_keyHole>();
-  stateAnimator::Add(gimmickShapes::Part(o, "model_keyHole", post), {"stay", "open"}, "stay");
+  gimmickShapes::Part(o, "model_keyHole", post)
+      ->AddComponent<eng::Animator>(gimmickClips::KeyHole());
   return o;
 }
 

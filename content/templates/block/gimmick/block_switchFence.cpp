@@ -4,11 +4,12 @@
 // plays "open" and "close".
 #include "blocks/gimmick/block_switchFence.h"
 
-#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_switchFence.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
+#include "gimmickClips.h"
 #include "gimmickShapes.h"
 
 namespace {
@@ -41,7 +42,7 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<block_switchFence>();
   gimmickShapes::Part(eng::Object::Create("const", o), "gimmickColor", rail);
   eng::Object* moveObject = eng::Object::Create("moveObject", o);
-  stateAnimator::Add(moveObject, std::vector<std::string>{"open", "close"}, "close");
+  moveObject->AddComponent<eng::Animator>(gimmickClips::Fence());
   eng::Object* move = eng::Object::Create("move", moveObject);
   gimmickShapes::Part(move, "gimmickColor", bars);
   gimmickShapes::Part(move, "pole_R", pole)->SetLocalPosition({0.46f, 0, 0});

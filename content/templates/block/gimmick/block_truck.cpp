@@ -7,12 +7,13 @@
 // "SE_brake".
 #include "blocks/gimmick/block_truck.h"
 
-#include "anim/stateAnimator.h"
 #include "blocks/gimmick/point_truck.h"
 #include "core/soundSource.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
+#include "gimmickClips.h"
 #include "gimmickShapes.h"
 
 namespace {
@@ -96,9 +97,8 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_truck>();
   eng::Object* truck = eng::Object::Create("truck", o);
-  stateAnimator::Add(
-      gimmickShapes::Part(eng::Object::Create("collider", truck), "model_truck", cart),
-      {"model_truck_run", "model_truck_stop"}, "model_truck_stop");
+  gimmickShapes::Part(eng::Object::Create("collider", truck), "model_truck", cart)
+      ->AddComponent<eng::Animator>(gimmickClips::Truck());
   Piece(o, "rail_straight", straight, {{0, 0, 0}}, {{0, 0, 0}, {0, 0, 0.5f}});
   Piece(o, "rail_turnRight", right, {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}}, TurnPath(1));
   Piece(o, "rail_turnLeft", left, {{0, 0, 0}, {0, 0, 1}, {-1, 0, 1}}, TurnPath(-1));

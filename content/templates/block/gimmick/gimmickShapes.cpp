@@ -121,6 +121,13 @@ std::shared_ptr<eng::Mesh> gimmickShapes::Finish(std::shared_ptr<eng::Mesh> mesh
   return mesh;
 }
 
+eng::Object* gimmickShapes::SeeThrough(eng::Object* part) {
+  for (eng::Material& m : part->GetComponent<eng::MeshRenderer>()->materials) {
+    m.blend = eng::Material::Blend::alpha;
+  }
+  return part;
+}
+
 eng::Object* gimmickShapes::Part(eng::Object* parent, const std::string& name,
                                  std::shared_ptr<eng::Mesh> mesh) {
   eng::Object* o = eng::Object::Create(name, parent);

@@ -1,0 +1,147 @@
+// Real stages in the puzzle scene, drawn under Xvfb through the puzzle
+// camera with the screen filters: world 0's stage a7 re-themed for four
+// worlds (puzzle-<theme>.png, the pictures in docs/) and the fixture with
+// every gimmick (looks-gimmicks.png). Not blank, the characters and the
+// goal show, and the theme's ground colour is there.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "blocks/terrain/point_stage.h"
+#include "content/templates/block/terrain/terrainPalette.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "fx/WaterColorFilter.h"
+#include "fx/puzzleScreenLook.h"
+#include "glSession.h"
+#include "puzzle/puzzleHeadlessPlayer.h"
+
+namespace {
+
+struct Shot {
+  const char* name;    // picture file name
+  const char* stage;   // under the source folder
+  const char* theme;   // replaces the layout's stageType ("" keeps it)
+  bool close = false;  // a near camera of our own instead of the puzzle camera
+};
+
+void PrintTo(const Shot& s, std::ostream* out) {
+  *out << s.name;
+}
+
+float ShareOf(const eng::Bitmap& image, eng::Color c, float tolerance = 0.03f) {
+  const float sum = c.r + c.g + c.b;
+  int hits = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const uint8_t* p = image.at(x, y);
+      const float s = static_cast<float>(p[0] + p[1] + p[2]);
+      if (s < 60) continue;
+      if (std::abs(p[0] / s - c.r / sum) < tolerance && std::abs(p[1] / s - c.g / sum) < tolerance)
+        ++hits;
+    }
+  }
+  return static_cast<float>(hits) / static_cast<float>(image.width() * image.height());
+}
+
+std::string Retheme(const std::string& file, const std::string& theme) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string s = text.str();
+  if (theme.empty()) return s;
+  const std::string key = "stageType=";
+  for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + 1)) {
+    const size_t end = s.find_first_of(" \n", at);
+    s.replace(at + key.size(), end - at - key.size(), theme);
+  }
+  return s;
+}
+
+class StagePicture : public ::testing::TestWithParam<Shot> {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!kolu_test::GlSession::Ensure(&why)) GTEST_SKIP() << "no GL: " << why;
+  }
+  puzzleHeadlessPlayer player;
+};
+
+TEST_P(StagePicture, StageShowsItsPiecesThroughTheFilters) {
+  const Shot& shot = GetParam();
+  const std::string layout = std::string(KOLU_BINARY_DIR) + "/looks-" + shot.name + ".stage";
+  std::ofstream(layout) << Retheme(std::string(KOLU_SOURCE_DIR) + "/" + shot.stage, shot.theme);
+  puzzleHeadlessPlayer::Options options;
+  options.layoutFile = layout;
+  options.seed = 3;
+  std::string error;
+  ASSERT_TRUE(player.Open(options, &error)) << error;
+  ASSERT_TRUE(player.WaitForPlay());
+  player.RunFrames(90);
+  const auto cameras = eng::Engine::scene().FindObjectsWithTag("MainCamera");
+  ASSERT_FALSE(cameras.empty());
+  auto* camera = cameras.front()->GetComponent<eng::Camera>();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(cameras.front()->GetComponent<WaterColorFilter>(), nullptr)
+      << "the puzzle scene has no water-colour filter";
+  if (shot.close) {
+    eng::Object* eye = eng::Object::Create("closeCamera");
+    eye->SetPosition({0, 5.2f, -5.4f});
+    eye->LookAt({0, 0.6f, 0.6f});
+    camera = eye->AddComponent<eng::Camera>();
+    camera->fieldOfView = 42;
+    camera->depth = 5;
+    camera->clearColor = {0.78f, 0.88f, 0.96f};
+    eye->SetTag("MainCamera");
+    puzzleScreenLook::Apply(eng::Scene::Find("directionalLight"));
+  }
+  camera->targetTexture = eng::Texture::CreateRenderTarget(720, 960);
+  player.RunFrames(2);
+  eng::Renderer::RenderFrame();
+  const eng::Bitmap image = eng::Renderer::ReadTexture(*camera->targetTexture);
+  ASSERT_EQ(image.width(), 720);
+  const std::string file = std::string(KOLU_BINARY_DIR) + "/" + shot.name + ".png";
+  EXPECT_TRUE(image.WritePng(file, &error)) << error;
+
+  std::set<uint32_t> colours;
+  for (int y = 0; y < image.height(); y += 3) {
+    for (int x = 0; x < image.width(); x += 3) {
+      const uint8_t* p = image.at(x, y);
+      colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    }
+  }
+  EXPECT_GT(colours.size(), 300u) << file << " looks flat";
+  EXPECT_GT(ShareOf(image, {0.98f, 0.58f, 0.22f}, 0.04f), 0.0003f) << file << ": no kolu";
+  EXPECT_GT(ShareOf(image, {0.30f, 0.56f, 0.96f}, 0.04f), 0.0003f) << file << ": no sefi";
+  if (*shot.theme) {
+    int theme = 0;
+    while (theme < point_stage::kTypeCount &&
+           shot.theme != std::string(point_stage::kTypeNames[theme]))
+      ++theme;
+    ASSERT_LT(theme, point_stage::kTypeCount);
+    const terrainPalette& palette = terrainPalette::Of(theme);
+    const eng::Color ground =
+        palette.blockKind == terrainPalette::kind::mesh ? palette.gradationCenter : palette.grass;
+    EXPECT_GT(ShareOf(image, ground, 0.05f), 0.01f) << file << ": too little of the ground colour";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, StagePicture,
+    ::testing::Values(Shot{"puzzle-purpleDream", "content/stages/a7.stage", "purpleDream"},
+                      Shot{"puzzle-greenForest", "content/stages/a7.stage", "greenForest"},
+                      Shot{"puzzle-cobaltBeach", "content/stages/a7.stage", "cobaltBeach"},
+                      Shot{"puzzle-bronzeMine", "content/stages/a7.stage", "bronzeMine"},
+                      Shot{"looks-gimmicks", "tests/fixtures/looks_gimmicks.stage", "", true}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& c : n) c = c == '-' ? '_' : c;
+      return n;
+    });
+
+}  // namespace
