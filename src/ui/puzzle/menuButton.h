@@ -12,4 +12,6 @@ class menuButton : public eng::Component {
   float rate = 0;            // 0 folded, 1 fanned out
 
   void Update() override;
+  // Puts a UI element's pivot at a screen point, in step with the canvas layout.
+  static void PlaceOnScreen(eng::Object* element, eng::Vec2 screen);
 };

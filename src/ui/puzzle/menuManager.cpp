@@ -13,7 +13,8 @@ void menuManager::Start() {
   const float w = static_cast<float>(eng::Screen::width());
   const bool lefty = coreManager::isLeftyHand();
   const eng::Vec2 at(lefty ? 0.9f * w : 0.1f * w, 0.1f * w);
-  object()->SetPosition({at.x, at.y, object()->position().z});
+  position_ = at;
+  Update();
   // The first item goes straight up, the next ones fan out towards the centre.
   const float step = (lefty ? -45.0f : 45.0f) * 3.14159265f / 180.0f;
   for (size_t i = 0; i < menuButton.size(); ++i) {
@@ -23,6 +24,10 @@ void menuManager::Start() {
     item->startPos = at;
     item->goalPos = eng::Vec2(std::sin(theta), std::cos(theta)) * (0.17f * w);
   }
+}
+
+void menuManager::Update() {
+  ::menuButton::PlaceOnScreen(object(), position_);
 }
 
 void menuManager::PushMenuButton() {

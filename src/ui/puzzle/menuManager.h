@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 class menuManager : public eng::Component {
  public:
@@ -15,6 +16,8 @@ class menuManager : public eng::Component {
   bool isRunning = false;  // an open or close sequence runs
 
   void Start() override;
+  // Keeps its place when the canvas is laid out anew.
+  void Update() override;
   // Bound to the menu button (and Escape): unfolds or folds the menu.
   void PushMenuButton();
   // Bound to every item beside its own action: folds the menu.
@@ -22,4 +25,5 @@ class menuManager : public eng::Component {
 
  private:
   eng::Routine CT_PlayItems(std::string state);
+  eng::Vec2 position_{0, 0};  // screen pixels
 };
