@@ -118,9 +118,9 @@ void Build(eng::Object* canvas, float seconds) {
     text->object()->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
     const bool gapBelow = i + 1 < items.size() && items[i + 1].kind == Item::Kind::gap;
     const bool last = i + 1 == items.size();
-    // The title and headings stand apart; the last line stops at the centre.
+    // The title stands alone at first; the last line stops at the centre.
     credits->intervalRangeRate.push_back(last ? 0.001f
-                                              : (title ? 2.0f : 1.0f) + (gapBelow ? 1.2f : 0.0f));
+                                              : (title ? 8.0f : 1.0f) + (gapBelow ? 1.2f : 0.0f));
   }
   float sum = 0;
   for (float r : credits->intervalRangeRate) sum += r;

@@ -32,7 +32,7 @@ namespace {
 using eng::Object;
 using eng::Vec2;
 
-constexpr float kBar = 96;  // letterbox height, canvas units
+constexpr float kBar = 112;  // letterbox height, canvas units
 
 Object* NewCanvas(const std::string& name, Object* parent, int order) {
   Object* o = Object::Create(name, parent);
@@ -53,8 +53,8 @@ eng::Text* Translated(eng::Text* text, const Caption& caption) {
 // The cut's caption over the lower bar, fading in after the cut opens.
 void AddCaption(Object* cut, const Caption& caption) {
   Object* canvas = NewCanvas("caption", cut, 20);
-  eng::Text* text = uiKit::Label("Text", canvas, caption.japanese, {0.5f, 0}, {500, kBar + 30},
-                                 {0, kBar * 0.5f + 30}, 24, uiKit::kWhite);
+  eng::Text* text = uiKit::Label("Text", canvas, caption.japanese, {0.5f, 0}, {510, kBar - 8},
+                                 {0, kBar * 0.5f}, 22, uiKit::kWhite);
   Translated(text, caption);
   text->object()->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
   eng::AnimationClip fade("fadeIn", 1.2f);
@@ -120,7 +120,7 @@ void Build(const Movie& movie) {
     Object::Create("movieCast")->AddComponent<movieCast>()->slowEvents = movie.slowMotion;
   }
   BuildFrame(manager);
-  if (movie.credits) movieCredits::Build(NewCanvas("staffCredits", nullptr, 15), Length(movie));
+  if (movie.credits) movieCredits::Build(NewCanvas("staffCredits", nullptr, 5), Length(movie));
 }
 
 }  // namespace movieScene

@@ -33,7 +33,7 @@ const Color kDawnLow(1.0f, 0.78f, 0.6f), kDawnHigh(0.38f, 0.55f, 0.88f);
 const Color kGlow(1.0f, 0.86f, 0.35f);
 const Color kSefiGlow(0.7f, 0.85f, 1.0f);
 const Vec3 kShipAt(2, 0.65f, 0);  // the ship's place in the garden
-const Vec3 kKoluSeat(-0.32f, 1.44f, 0.35f), kSefiSeat(0.32f, 1.44f, 0.35f);
+const Vec3 kKoluSeat(-0.32f, 1.5f, 0.35f), kSefiSeat(0.32f, 1.5f, 0.35f);
 
 // A character's timeline: states and the seconds each lasts.
 struct Acting {
@@ -258,8 +258,8 @@ Movie NextPlanet() {
          DawnGarden(cut);
          Object* ship = Ship(cut, kShipAt, -20, koluLook, sefiLook, 0);
          Fly(ship, {{0, kShipAt}, {4, kShipAt}}, 4, {{0, 0.0f}, {1.5f, 0.0f}, {4, 1.0f, Ease::in}});
-         Lens(cut, kShipAt + Vec3(3.5f, 1.8f, -3.5f), kShipAt + Vec3(3, 1.6f, -3),
-              kShipAt + Vec3(0, 1, 0), 4, kDawnHigh);
+         Lens(cut, kShipAt + Vec3(5.5f, 2.6f, -4.5f), kShipAt + Vec3(4.8f, 2.3f, -4),
+              kShipAt + Vec3(0, 1.1f, 0), 4, kDawnHigh);
        },
        {"集めたかけらで、エンジンが目をさました！", "The gathered pieces woke the engine!",
         "收集来的碎片唤醒了引擎！"}},
@@ -515,7 +515,7 @@ Movie StarPieceGoToComet() {
                 {5, from + Vec3(0, 12, 6), Ease::in}},
                5);
          }
-         Lens(cut, {-4, 1.2f, -6}, {-4, 1.8f, -6}, {0, 6, 6}, 5, kSpaceHigh);
+         Lens(cut, {-5, 2, -7}, {-5, 2.6f, -7}, {0, 3.5f, 3}, 5, kSpaceHigh);
        },
        {"集めたかけらが、空へのぼっていく。", "The gathered pieces rise into the sky.",
         "收集来的碎片向天空升去。"}},
@@ -563,13 +563,14 @@ Movie StaffCredits() {
       Space(cut);
       Object* ship = Ship(cut, {0, 0, 0}, heading, {{T::lookRight_onStarShip}, {}}, {}, 0.6f);
       Fly(ship, {{0, Vec3(0)}, {15, Vec3(0, 0.6f, 0), Ease::smooth}}, 15);
-      Lens(cut, eye, eyeTo, {0, 1, 0}, 15, kSpaceHigh);
+      Lens(cut, eye, eyeTo, {0, 4, 0}, 15, kSpaceHigh);
     };
   };
-  m.cuts = {{15, cruise({-4, 2, -6}, {-5, 2.5f, -3}, 20), {}},
-            {15, cruise({5, 1, 3}, {4, 1.5f, 6}, -40), {}},
-            {15, cruise({0, 7, -4}, {2, 8, -2}, 90), {}},
-            {15, cruise({-3, 0.8f, 5}, {-7, 2.5f, 9}, 160), {}}};
+  // Far off, low in the picture: the names roll over the stars.
+  m.cuts = {{15, cruise({-8, 6, -12}, {-10, 6.5f, -7}, 20), {}},
+            {15, cruise({10, 5, 5}, {8, 5.5f, 11}, -40), {}},
+            {15, cruise({0, 14, -8}, {4, 15, -4}, 90), {}},
+            {15, cruise({-6, 5, 10}, {-13, 6.5f, 16}, 160), {}}};
   m.sounds = {{"sound/BGM/staffRoll", 0, 57, 1, 3, 0.9f}};
   return m;
 }
@@ -625,8 +626,8 @@ Movie HappyEnd() {
          storySet::ActingChara(cut, Who::kolu, {4, 1.15f, 1}, -70, {T::chara_run}, {});
          Fly(cut->FindChild("kolu_actor"),
              {{0, Vec3(4, 1.15f, 1)}, {4, crater + Vec3(1.3f, 0, -0.3f)}}, 4);
-         Lens(cut, crater + Vec3(2, 1.6f, -5), crater + Vec3(1.5f, 1.2f, -4),
-              crater + Vec3(1, 0, 0), 5, kNightHigh);
+         Lens(cut, crater + Vec3(1.5f, 2.2f, -7.5f), crater + Vec3(1.2f, 1.8f, -6.5f),
+              crater + Vec3(0.8f, 0.2f, 0), 5, kNightHigh);
        },
        {"「ただいま、コル！」", "\"I'm home, Kolu!\"", "「我回来了，科鲁！」"}},
       {5,

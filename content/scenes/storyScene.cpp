@@ -45,14 +45,13 @@ const Color kKoluColor(0.96f, 0.62f, 0.25f);
 const Color kSefiColor(0.35f, 0.62f, 0.95f);
 
 // "<name>_hidden" (default), "<name>_open" and "<name>_close" on a window
-// with a canvas group.
-eng::Animator* WindowAnimator(Object* window, const std::string& name, float rise) {
+// with a canvas group; the window pops from `squash` of its height.
+eng::Animator* WindowAnimator(Object* window, const std::string& name, float squash) {
   auto hidden = std::make_shared<AnimationClip>(name + "_hidden", 0.01f);
   hidden->Alpha("", {{0, 0.0f}});
   auto open = std::make_shared<AnimationClip>(name + "_open", 0.3f);
-  const Vec3 at = window->localPosition();
   open->Alpha("", {{0, 0.0f}, {0.2f, 1.0f, Ease::out}})
-      .Position("", {{0, at - Vec3(0, rise, 0)}, {0.3f, at, Ease::outBack}});
+      .Scale("", {{0, Vec3(1, squash, 1)}, {0.3f, Vec3(1), Ease::outBack}});
   auto close = std::make_shared<AnimationClip>(name + "_close", 0.25f);
   close->Alpha("", {{0, 1.0f}, {0.25f, 0.0f, Ease::in}});
   auto c = std::make_shared<eng::AnimatorController>();
@@ -83,7 +82,7 @@ textManager* BuildWindows(Object* canvas) {
   auto* texts = Object::Create("textManager")->AddComponent<textManager>();
   // Narration: a soft band across the upper screen.
   Object* narration = uiKit::Node("narrationSET", canvas, {0.5f, 0.72f}, {540, 150});
-  WindowAnimator(narration, "narrationSET", -20);
+  WindowAnimator(narration, "narrationSET", 0.8f);
   uiKit::Fill("band", narration, uiKit::kShade);
   texts->narrationTextObject = uiKit::Label("narrationText", narration, "", {0.5f, 0.5f},
                                             {480, 130}, {0, 0}, 26, uiKit::kWhite)
@@ -91,7 +90,7 @@ textManager* BuildWindows(Object* canvas) {
   texts->narrationSET = narration;
   // Conversation: the window at the bottom with face, name and typed text.
   Object* message = uiKit::Node("messageSET", canvas, {0.5f, 0}, {512, 220}, {0, 150});
-  WindowAnimator(message, "messageSET", 40);
+  WindowAnimator(message, "messageSET", 0.6f);
   uiKit::Panel("window", message, {0.5f, 0.5f}, {512, 190}, {0, -10},
                Color(1.0f, 0.97f, 0.9f, 0.96f));
   Object* faces = uiKit::Node("faceIconSET", message, {0, 0.5f}, {110, 110}, {70, -6});

@@ -1,7 +1,9 @@
 #include "storySet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/animatedValues.h"
 #include "engine/anim/animator.h"
@@ -51,21 +53,28 @@ std::shared_ptr<Mesh> Solid(const Mesh& solid, const Piece& at, Color c) {
 std::shared_ptr<Mesh> SkyDome(Color horizon, Color zenith) {
   auto mesh = std::make_shared<Mesh>();
   eng::MeshBuilder b(*mesh);
-  constexpr int kRings = 10, kSides = 24;
+  constexpr int kRings = 12, kSides = 24;
   constexpr float kRadius = 300;
-  auto at = [](int ring, int side) {
-    const float lat = -0.25f * kPi + (0.75f * kPi) * static_cast<float>(ring) / kRings;
-    const float lon = 2 * kPi * static_cast<float>(side) / kSides;
-    return Vec3(std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)) *
-           kRadius;
-  };
-  for (int r = 0; r < kRings; ++r) {
-    const float t = std::clamp(static_cast<float>(r) / (kRings - 3), 0.0f, 1.0f);
-    b.SetColor(decoStyle::Mix(horizon, zenith, t * t));
-    for (int s = 0; s < kSides; ++s) {
-      const Vec3 a = at(r, s), c = at(r + 1, s), d = at(r + 1, s + 1), e = at(r, s + 1);
+  // From below the horizon up to the top; the colour runs per vertex.
+  std::vector<std::vector<uint32_t>> ring(kRings + 1);
+  for (int r = 0; r <= kRings; ++r) {
+    const float lat = -0.2f * kPi + (0.7f * kPi) * static_cast<float>(r) / kRings;
+    const float t = std::clamp(std::sin(lat) / 0.8f, 0.0f, 1.0f);
+    b.SetColor(decoStyle::Mix(horizon, zenith, std::sqrt(t)));
+    for (int s = 0; s <= kSides; ++s) {
+      const float lon = 2 * kPi * static_cast<float>(s) / kSides;
+      const Vec3 p =
+          Vec3(std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon));
+      ring[static_cast<size_t>(r)].push_back(b.Vertex(p * kRadius, -p));
+    }
+  }
+  for (size_t r = 0; r < kRings; ++r) {
+    for (size_t s = 0; s < kSides; ++s) {
+      const uint32_t a = ring[r][s], c = ring[r + 1][s], d = ring[r + 1][s + 1], e = ring[r][s + 1];
       // Seen from inside: the faces look toward the centre.
-      b.Quad(a, c, d, e, -(a + c + d + e));
+      const Vec3 in = -(mesh->positions[a] + mesh->positions[d]);
+      b.Indices(a, c, d, in);
+      b.Indices(a, d, e, in);
     }
   }
   b.Finish();
@@ -152,9 +161,11 @@ Object* Garden(Object* parent, Vec3 position) {
     decoStyle::Add(*plants, *decoStyle::Lump(0.35f + Hash(i) * 0.25f, 6, i, 0.25f), {p}, c.rock);
   }
   decoStyle::Part(garden, "plants", plants);
-  const Vec3 kTrees[] = {{-6, 0, -2}, {-4, 0, 8},  {5, 0, 7},      {8.5f, 0, 3}, {9, 0, -6},
-                         {-7, 0, -8}, {-1, 0, -7}, {6, 0, -9},     {-8, 0, 2},   {3, 0, 9},
-                         {-3, 0, -4}, {7, 0, -2},  {-10.5f, 0, 7}, {0, 0, 8.5f}};
+  // Clear of the paths the story's cameras and characters take.
+  const Vec3 kTrees[] = {{-7.5f, 0, -8.5f}, {-4, 0, 7.5f}, {-6.5f, 0, 7.5f}, {-11, 0, 7.5f},
+                         {9.5f, 0, -4},     {9, 0, -8},    {-7, 0, -5},      {-1, 0, -8},
+                         {6, 0, -9},        {3, 0, -6},    {-4.5f, 0, -9},   {6.5f, 0, -4.5f},
+                         {-5.5f, 0, -9.5f}, {10, 0, -1.5f}};
   int kind = 0;
   for (const Vec3& t : kTrees) Tree(garden, t, kind++);
   return garden;
