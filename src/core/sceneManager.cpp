@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/coreManager.h"
+#include "core/infoPlate.h"
 #include "core/saveData.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audioListener.h"
@@ -11,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/text.h"
 #include "stage/puzzleData.h"
 
@@ -198,11 +200,11 @@ eng::Routine sceneManager::CT_BGM_SmallVolumeAtTime(float goTime, float stayTime
   const float start = source->volume;
   const float small = start * muteValue;
   source->volume = start;
-  for (float t = 0;;) {
-    t += eng::Time::deltaTime() / goTime;
-    if (t >= 1) break;
-    source->volume = start + (small - start) * t;
+  // Like the fade-out, the volume starts to move on the frame after the call.
+  for (float t = 0; t < 1;) {
     co_await eng::NextFrame();
+    t += eng::Time::deltaTime() / goTime;
+    if (t < 1) source->volume = start + (small - start) * t;
   }
   source->volume = small;
   co_await eng::Wait(stayTime);
@@ -236,6 +238,14 @@ eng::Routine sceneManager::CT_SE_Play(std::string _name, float delayTime, bool i
     SE_Stop(_name, 0);
   } else {
     SE_Play(_name, 0);
+  }
+}
+
+void sceneManager::OpenInfoPlate(const std::string& infoTitle, const std::string& infoMessage,
+                                 int textAnchor, const std::string& okButtonName) {
+  eng::Object* o = eng::Resources::Instantiate("globalUI/infoPlate");
+  if (auto* plate = o ? o->GetComponent<infoPlate>() : nullptr) {
+    plate->ReloadInfo(infoTitle, infoMessage, textAnchor, okButtonName);
   }
 }
 

@@ -52,6 +52,10 @@ class sceneManager : public eng::Component {
                                         float muteValue);
   void SE_Play(const std::string& _name, float delayTime = 0);
   void SE_Stop(const std::string& _name, float delayTime = 0);
+  // The notice "globalUI/infoPlate" with a title, a message (textAnchor: the
+  // text anchor's number, 4 = middle centre) and its one button.
+  void OpenInfoPlate(const std::string& infoTitle, const std::string& infoMessage, int textAnchor,
+                     const std::string& okButtonName);
   void ReloadMuteMode();
   void OpenScene();
   void SceneCoverAnimation_Play(const std::string& coverName, const std::string& animName,
