@@ -3,7 +3,6 @@
 #include <memory>
 #include <numeric>
 
-#include "core/globalLanguageText.h"
 #include "engine/anim/animationClip.h"
 #include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
@@ -43,19 +42,12 @@ Object* NewCanvas(const std::string& name, Object* parent, int order) {
   return o;
 }
 
-eng::Text* Translated(eng::Text* text, const Caption& caption) {
-  auto* lang = text->object()->AddComponent<globalLanguageText>();
-  lang->text_english = caption.english;
-  lang->text_chinese = caption.chinese;
-  return text;
-}
-
 // The cut's caption over the lower bar, fading in after the cut opens.
 void AddCaption(Object* cut, const Caption& caption) {
   Object* canvas = NewCanvas("caption", cut, 20);
   eng::Text* text = uiKit::Label("Text", canvas, caption.japanese, {0.5f, 0}, {510, kBar - 8},
                                  {0, kBar * 0.5f}, 22, uiKit::kWhite);
-  Translated(text, caption);
+  uiKit::Translated(text, caption.english, caption.chinese);
   text->object()->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
   eng::AnimationClip fade("fadeIn", 1.2f);
   fade.Alpha("", {{0, 0.0f}, {0.4f, 0.0f}, {1.2f, 1.0f, eng::Ease::smooth}});
@@ -88,7 +80,7 @@ void BuildFrame(movieManager* manager) {
                                         {-90, -kBar * 0.5f}, eng::Color(1, 1, 1, 0.22f), 22);
   auto* label = skip->object()->FindChild("Text")->GetComponent<eng::Text>();
   label->color = uiKit::kWhite;
-  Translated(label, {"スキップ", "Skip", "跳过"});
+  uiKit::Translated(label, "Skip", "跳过");
   skip->object()->AddComponent<eng::KeyBinding>(std::vector<eng::Key>{eng::Key::escape});
   skip->onClick.AddListener([manager] { manager->PushSkipButton(); });
 }

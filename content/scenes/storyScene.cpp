@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/fadeImage.h"
-#include "core/globalLanguageText.h"
 #include "engine/anim/animatedValues.h"
 #include "engine/anim/animationClip.h"
 #include "engine/anim/animator.h"
@@ -58,12 +57,6 @@ eng::Animator* WindowAnimator(Object* window, const std::string& name, float squ
   c->AddState(hidden->name(), hidden).AddState(open->name(), open).AddState(close->name(), close);
   window->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
   return window->AddComponent<eng::Animator>(c);
-}
-
-void Translate(eng::Text* text, const std::string& english, const std::string& chinese) {
-  auto* lang = text->object()->AddComponent<globalLanguageText>();
-  lang->text_english = english;
-  lang->text_chinese = chinese;
 }
 
 // A round face: the character's colour, two eyes and cheeks.
@@ -129,7 +122,7 @@ void BuildTitleLogo(Object* canvas) {
   title->wrap = false;
   eng::Text* sub = uiKit::Label("subtitle", logo, "ふたりと星のかけら", {0.5f, 0.18f}, {500, 50},
                                 {0, 0}, 30, uiKit::kWhite);
-  Translate(sub, "Two Friends and the Star Pieces", "两个人与星星碎片");
+  uiKit::Translated(sub, "Two Friends and the Star Pieces", "两个人与星星碎片");
 }
 
 void BuildStoryScene() {
