@@ -17,7 +17,7 @@ void puzzleScreenLook::Apply(eng::Object* sun) {
     water->wobbPower = 0.004f;
     water->edgeSize = 1.2f;
     water->edgePower = 2.2f;
-    water->paperDataset = {{coarsePaper, 1.5f, 0.35f}, {finePaper, 3.0f, 0.25f}};
+    water->paperDataset = {{coarsePaper, 1.2f, 0.16f}, {finePaper, 3.0f, 0.14f}};
     auto* tone = camera->AddComponent<ToneFilter>();
     tone->warm = {0.60f, 0.53f, 0.45f};
     tone->cool = {0.46f, 0.49f, 0.57f};

@@ -20,6 +20,8 @@
 #include "fx/puzzleScreenLook.h"
 #include "glSession.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
+#include "ui/puzzle/puzzleBackGround.h"
+#include "ui/puzzle/puzzleCamera.h"
 
 namespace {
 
@@ -63,6 +65,28 @@ std::string Retheme(const std::string& file, const std::string& theme) {
   return s;
 }
 
+int ThemeOf(const std::string& name) {
+  for (int t = 0; t < point_stage::kTypeCount; ++t) {
+    if (name == point_stage::kTypeNames[t]) return t;
+  }
+  return -1;
+}
+
+// The sky and the background set of the world the theme belongs to (the
+// layout itself is world 0's).
+void ShowWorld(int world) {
+  if (auto* camera = eng::Scene::FindComponentOn<puzzleCamera>("puzzleCameraManager")) {
+    camera->debugBackGroundID = world;
+    camera->BackGroundSetting();
+  }
+  if (auto* sets = eng::Engine::scene().FindComponent<puzzleBackGround>()) {
+    for (eng::Object* child : sets->object()->children()) {
+      if (child->name().rfind("world", 0) == 0) child->SetActive(false);
+    }
+    sets->SetBackGround("world" + std::to_string(world));
+  }
+}
+
 class StagePicture : public ::testing::TestWithParam<Shot> {
  protected:
   void SetUp() override {
@@ -100,6 +124,8 @@ TEST_P(StagePicture, StageShowsItsPiecesThroughTheFilters) {
     eye->SetTag("MainCamera");
     puzzleScreenLook::Apply(eng::Scene::Find("directionalLight"));
   }
+  const int theme = ThemeOf(shot.theme);
+  if (theme >= 0) ShowWorld(theme);
   camera->targetTexture = eng::Texture::CreateRenderTarget(720, 960);
   player.RunFrames(2);
   eng::Renderer::RenderFrame();
@@ -119,11 +145,7 @@ TEST_P(StagePicture, StageShowsItsPiecesThroughTheFilters) {
   EXPECT_GT(ShareOf(image, {0.98f, 0.58f, 0.22f}, 0.04f), 0.0003f) << file << ": no kolu";
   EXPECT_GT(ShareOf(image, {0.30f, 0.56f, 0.96f}, 0.04f), 0.0003f) << file << ": no sefi";
   if (*shot.theme) {
-    int theme = 0;
-    while (theme < point_stage::kTypeCount &&
-           shot.theme != std::string(point_stage::kTypeNames[theme]))
-      ++theme;
-    ASSERT_LT(theme, point_stage::kTypeCount);
+    ASSERT_GE(theme, 0);
     const terrainPalette& palette = terrainPalette::Of(theme);
     const eng::Color ground =
         palette.blockKind == terrainPalette::kind::mesh ? palette.gradationCenter : palette.grass;

@@ -8,6 +8,7 @@
 #include "blocks/gimmick/point_flowerPot.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
+#include "engine/render/primitives.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
 
@@ -16,8 +17,17 @@ namespace {
 eng::Object* Build(eng::Object* parent) {
   static const auto pot = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddCylinder(*m, 0, {0, -0.05f, 0}, 0.42f, 0.9f, {0.62f, 0.38f, 0.22f});
-    gimmickShapes::AddCylinder(*m, 1, {0, 0.41f, 0}, 0.38f, 0.02f, {0.30f, 0.20f, 0.12f});
+    const auto cone = eng::Primitives::Cone(0.5f, 1, 18);
+    const auto tube = eng::Primitives::Cylinder(0.5f, 1, 18);
+    // A cone inside a narrower tube reads as a pot that widens to its rim.
+    gimmickShapes::AddSolid(*m, 0, *tube, {0, -0.06f, 0}, {}, {0.66f, 0.88f, 0.66f},
+                            {0.80f, 0.45f, 0.28f});
+    gimmickShapes::AddSolid(*m, 0, *cone, {0, -0.06f, 0}, {180, 0, 0}, {0.88f, 0.88f, 0.88f},
+                            {0.86f, 0.50f, 0.30f});
+    gimmickShapes::AddSolid(*m, 0, *tube, {0, 0.36f, 0}, {}, {0.94f, 0.1f, 0.94f},
+                            {0.92f, 0.58f, 0.36f});
+    gimmickShapes::AddSolid(*m, 1, *tube, {0, 0.41f, 0}, {}, {0.8f, 0.02f, 0.8f},
+                            {0.34f, 0.24f, 0.16f});
     return gimmickShapes::Finish(m);
   }();
   static const auto flower = [] {
