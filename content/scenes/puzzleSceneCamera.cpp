@@ -119,20 +119,20 @@ void AddSpecks(Object* centre) {
     return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
   };
   const auto quad = eng::Primitives::Quad(1, 1);
-  for (int i = 0; i < 56; ++i) {
+  for (int i = 0; i < 90; ++i) {
     const float yaw = next() * 2 * kPi, y = next() * 1.6f - 0.6f;
     const float r = std::sqrt(1 - y * y);
     const Vec3 dir(std::sin(yaw) * r, y, std::cos(yaw) * r);
     Object* speck = Child(specks, "speck");
     speck->SetLocalPosition(dir * 90.0f);
     speck->LookAt(speck->position() + dir);
-    const float size = 3 + next() * 9;
+    const float size = 1.2f + next() * next() * 5;
     speck->SetLocalScale({size, size, 1});
     speck->AddComponent<eng::MeshFilter>(quad);
     eng::Material m;
     m.shading = eng::Material::Shading::softDisc;
     m.blend = eng::Material::Blend::alpha;
-    m.color = Color(1, 1, 1, 0.16f + next() * 0.3f);
+    m.color = Color(1, 1, 1, 0.18f + next() * 0.35f);
     speck->AddComponent<eng::MeshRenderer>(std::vector<eng::Material>{m});
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/rectTransform.h"
+#include "ui/puzzle/puzzleCharaCanvasEffect.h"
 
 namespace testing_controls {
 namespace {
@@ -144,6 +145,25 @@ TEST_F(MovePadTest, TheChangeKeyPressesTheChangeButton) {
   pm->SetCondition_WaitTime(0.5f);
   Tap(Key::gamepadY);
   EXPECT_EQ(cm->operatingCharaID, 1) << "no change during a wait";
+  // A reset hands the first character back: the portrait and the mark follow.
+  auto marked = [this](int id) {
+    for (eng::Object* o : eng::Scene::Find("Canvas")->children()) {
+      auto* overlay = o->GetComponent<puzzleCharaCanvasEffect>();
+      if (overlay && overlay->targetChara == cm->useChara[id]->object()) {
+        return overlay->object()->FindChild("operateCanvasEffect")->activeSelf();
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(marked(0));
+  Frames(40);
+  pm->PushResetButton();
+  Frames(30);
+  EXPECT_EQ(cm->operatingCharaID, 0);
+  EXPECT_TRUE(faces->FindChild("chara0")->activeSelf());
+  EXPECT_TRUE(marked(0));
+  EXPECT_FALSE(marked(1));
 }
 
 TEST_F(MovePadTest, HandednessAndWideScreensLayThePadOut) {

@@ -60,6 +60,10 @@ void moveButton::Update() {
   if (unlockObject) unlockObject->SetEulerAngles({0, 0, yaw});
   if (lockObject) lockObject->SetEulerAngles({0, 0, 0});
   AssignArrowKeys(yaw);
+  // A reset gives the first character back without a change: the portrait follows.
+  if (puzzleCharaManager && puzzleCharaManager->operatingCharaID != shownCharaID_) {
+    ShowCharaPortrait(puzzleCharaManager->operatingCharaID);
+  }
 }
 
 int moveButton::ArrowOnScreen(float padAngle, int screenDirection) {
@@ -114,6 +118,14 @@ void moveButton::SetCharaForwardColor(puzzleCharaBase* charaScript) {
 
 void moveButton::PlayCharaChangeUIEffect(int charaID) {
   if (!charaChangeUIEffect) return;
+  ShowCharaPortrait(charaID);
+  charaChangeUIEffect->SetActive(false);
+  charaChangeUIEffect->SetActive(true);
+}
+
+void moveButton::ShowCharaPortrait(int charaID) {
+  shownCharaID_ = charaID;
+  if (!charaChangeUIEffect) return;
   if (!charaChangeUIEffectElements[0]) {
     for (int i = 0; i < 2; ++i) {
       charaChangeUIEffectElements[i] =
@@ -126,8 +138,6 @@ void moveButton::PlayCharaChangeUIEffect(int charaID) {
   if (charaID >= 0 && charaID < 2 && charaChangeUIEffectElements[charaID]) {
     charaChangeUIEffectElements[charaID]->SetActive(true);
   }
-  charaChangeUIEffect->SetActive(false);
-  charaChangeUIEffect->SetActive(true);
 }
 
 void moveButton::SetIsRightHand() {

@@ -56,7 +56,10 @@ class moveButton : public eng::Component {
   // Lays the pad out for the screen size and handedness option.
   void Layout();
   void AssignArrowKeys(float padAngle);
+  // The operated character's portrait in the change button, without the flourish.
+  void ShowCharaPortrait(int charaID);
   int laidOutWidth_ = 0, laidOutHeight_ = 0;
+  int shownCharaID_ = 0;
   eng::Routine CT_PushMoveButtonCoolTime();
   eng::Routine CT_Fade();
 };

@@ -9,6 +9,8 @@ namespace eng {
 class Camera;
 }
 
+class puzzleCharaManager;
+
 class puzzleCharaCanvasEffect : public eng::Component {
  public:
   // Behind the controls and menus, over the panel that turns the camera.
@@ -16,6 +18,7 @@ class puzzleCharaCanvasEffect : public eng::Component {
 
   eng::Object* targetChara = nullptr;
   eng::Camera* puzzleCamera = nullptr;
+  ::puzzleCharaManager* charaManager = nullptr;
 
   void Start() override;
   void Update() override;
