@@ -11,7 +11,7 @@ inline const eng::Color kLockVeil{0.2f, 0.18f, 0.3f, 0.72f};
 inline const eng::Color kSelectRing{1.0f, 0.93f, 0.6f, 1};
 inline const eng::Color kClearMark{0.36f, 0.72f, 0.56f, 1};
 inline const eng::Color kHintPaper{1.0f, 0.98f, 0.93f, 0.97f};
-inline const eng::Color kWindowPaper{1.0f, 0.98f, 0.94f, 0.96f};
+inline const eng::Color kWindowPaper{1.0f, 0.98f, 0.94f, 1};
 inline const eng::Color kBarPaper{1.0f, 0.98f, 0.94f, 0.88f};
 
 // A stage button's face in its world's colour, dark enough for white digits.

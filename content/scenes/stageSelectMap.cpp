@@ -38,8 +38,8 @@ using eng::Vec3;
 // Where the planets float: a ring around the map's middle, each a little
 // higher the further back, so the viewed one shows above the buttons.
 const Vec3 kPlanetAt[puzzleData::kWorldCount] = {
-    {0.00f, 2.55f, -5.50f}, {2.97f, 2.80f, -3.89f}, {4.20f, 3.40f, 0.00f},  {2.97f, 4.00f, 3.89f},
-    {0.00f, 4.25f, 5.50f},  {-2.97f, 4.00f, 3.89f}, {-4.20f, 3.40f, 0.00f}, {-2.97f, 2.80f, -3.89f},
+    {0.00f, 1.77f, -6.00f}, {2.12f, 2.04f, -4.24f}, {3.00f, 2.70f, 0.00f},  {2.12f, 3.36f, 4.24f},
+    {0.00f, 3.63f, 6.00f},  {-2.12f, 3.36f, 4.24f}, {-3.00f, 2.70f, 0.00f}, {-2.12f, 2.04f, -4.24f},
 };
 constexpr float kPlanetRadius = 1.0f;
 // The studio sits far below, out of the map camera's reach.
@@ -266,8 +266,9 @@ stageIconStudio* BuildIconStudio() {
 demoStageManager* BuildDiorama(Object* parent, Object*& aspect) {
   aspect = Object::Create("demoAspectMove", parent);
   Object* root = Object::Create("demoStage", aspect);
-  root->SetLocalScale(Vec3(0.11f));
-  root->SetLocalPosition({0, 1.0f, 0});
+  // On top of its planet, as if the chosen stage were built there.
+  root->SetLocalScale(Vec3(0.085f));
+  root->SetLocalPosition({0, 0.8f, 0});
   auto* manager = root->AddComponent<demoStageManager>();
   Object* cameraOrigin = Object::Create("demoCameraOrigin", root);
   auto zoom = std::make_shared<AnimationClip>("demoCamera_zoomFirst", 0.8f);

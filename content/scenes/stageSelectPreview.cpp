@@ -160,6 +160,13 @@ void BuildStageSelectPreview(Object* canvas, Object* puzzleMenu, stageSelectMana
   manager->moveWorldright->AddComponent<eng::KeyBinding>(std::vector<eng::Key>{eng::Key::right});
   Dots(puzzleMenu);
 
+  // Under the window: what to do while no stage is chosen.
+  eng::Text* hint =
+      uiKit::Label3("chooseStageHint", puzzleMenu, "ステージをえらんでね", "Choose a stage",
+                    "请选择关卡", {0.5f, 0}, {440, 50}, {0, 490}, 26, eng::Color(1, 1, 1, 0.75f));
+  auto* hintPlace = hint->object()->AddComponent<aspectPlacement>();
+  hintPlace->portrait = {{0.5f, 0}, {0, 490}};
+  hintPlace->landscape = {{0.5f, 0}, {262, 270}};
   Object* window = uiKit::Panel("demoWindow", puzzleMenu, {0.5f, 0}, {480, 220}, {0, 490},
                                 selectLook::kWindowPaper)
                        ->object();

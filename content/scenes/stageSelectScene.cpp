@@ -10,6 +10,7 @@
 #include "sceneManagerObject.h"
 #include "stageSelectButtons.h"
 #include "stageSelectMap.h"
+#include "stageSelectMenus.h"
 #include "stageSelectPreview.h"
 #include "templates/ui/uiKit.h"
 #include "ui/select/stageSelectCamera.h"
@@ -48,7 +49,11 @@ void BuildStageSelectScene() {
   BuildStageSelectPanel(puzzle);
   BuildStageSelectPreview(canvas, puzzle, manager);
   map.camera->canvas_effect_inToPlanet = canvas->FindChild("canvas_effect_inToPlanet");
+  manager->stageSelectMenu_story = BuildStageSelectMenu_story(canvas);
   manager->stageSelectMenu_challenge = BuildStageSelectChallengeMenu(canvas, manager);
+  manager->stageSelectMenu_option = BuildStageSelectMenu_option(canvas);
+  BuildGlobalFooterMenu(
+      canvas, [manager](const std::string& menu) { manager->PushFooterMenuButton(menu); });
   BuildStageSelectTopBar(canvas, manager);
   BuildStageSelectDebugMenu(canvas, manager);
   // The records pop-ups start after the controller.
