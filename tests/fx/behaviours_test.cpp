@@ -11,6 +11,9 @@
 #include "engine/platform/random.h"
 #include "engine/render/meshRenderer.h"
 #include "engine/render/particleSystem.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "fx/FPSgraph.h"
 #include "fx/simple_billboard.h"
 #include "fx/simple_moveOffSet.h"
 #include "fx/simple_particleSet.h"
@@ -204,6 +207,31 @@ TEST_F(FxBehaviour, ParticleSetPlaysAndStopsEveryChildEffect) {
   EXPECT_TRUE(a->isPlaying() && b->isPlaying());
   owner->ParticleSET_Stop();
   EXPECT_FALSE(a->isPlaying() || b->isPlaying());
+}
+
+TEST_F(FxBehaviour, FpsGraphSettlesOnHalfBarsAndThirtyAtThirtyFramesPerSecond) {
+  eng::Time::SetTargetFrameRate(30);
+  Object* root = Object::Create("FPSgraph");
+  Object* area = Object::Create("graphArea", root);
+  for (int i = 0; i < FPSgraph::kBars; ++i) Object::Create("bar", area)->AddComponent<eng::Image>();
+  auto* fps = Object::Create("FPStext", root)->AddComponent<eng::Text>();
+  Object* average = Object::Create("averageFPS", root);
+  auto* mean = Object::Create("num", average)->AddComponent<eng::Text>();
+  auto* graph = root->AddComponent<FPSgraph>();
+  // 25 samples (5 s): three quarters of the bars still full from the start.
+  Engine::RunFrames(151);
+  EXPECT_EQ(mean->text, "52.5");
+  // 50 samples (10 s): half full from the start, half at 30.
+  Engine::RunFrames(150);
+  EXPECT_EQ(graph->graphLength, FPSgraph::kBars);
+  EXPECT_EQ(fps->text, "30");
+  EXPECT_EQ(mean->text, "45");
+  // 100 samples (20 s): every bar half full, the average 30, its marker centred.
+  Engine::RunFrames(300);
+  for (eng::Image* bar : graph->graph) EXPECT_FLOAT_EQ(bar->fillAmount, 0.5f);
+  EXPECT_EQ(graph->sumFPS, 3000);
+  EXPECT_EQ(mean->text, "30");
+  EXPECT_NEAR(average->localPosition().y, 0, 1e-4f);
 }
 
 }  // namespace
