@@ -73,7 +73,6 @@ void BuildPuzzleScene() {
   Object* eventObject = eng::Resources::Instantiate("event/puzzleEventManager");
   auto* events = eventObject ? eventObject->GetComponent<puzzleEventManager>() : nullptr;
   puzzleBackGround* background = BuildBackGround();
-  puzzleSceneCamera::BuildBackGroundCamera(camera, background->object());
 
   Object* canvas = Object::Create("Canvas");
   canvas->AddComponent<eng::Canvas>()->referenceResolution = {540, 960};
@@ -87,6 +86,8 @@ void BuildPuzzleScene() {
   eventTurn* turn = BuildEventTurn(canvas);
   moveButton* pad = puzzleSceneControls::BuildMovePad(canvas, camera, charaManager);
   actionButtonManager* buttons = puzzleSceneControls::BuildActionButtonManager(canvas);
+  // After the drag panel, so it follows the view in the frame the view turns.
+  puzzleSceneCamera::BuildBackGroundCamera(camera, background->object());
   Child(canvas, "menuSET");
   stageClearMenu* clearMenu = BuildClearMenu(canvas);
   tutorialPopUp* tutorials = BuildTutorials(canvas);

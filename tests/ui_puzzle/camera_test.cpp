@@ -4,6 +4,9 @@
 #include "engine/render/camera.h"
 
 #include "controlsTestSupport.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/texture.h"
+#include "ui/puzzle/backGroundCamera.h"
 #include "ui/puzzle/puzzleCameraRotatePanel.h"
 
 namespace testing_controls {
@@ -85,6 +88,21 @@ TEST_F(CameraTest, PitchStopsStraightAboveAndBelow) {
   Frames(30);
   EXPECT_LT(AngleGap(AxieX()->localEulerAngles().x, -90), 0.01f);
   EXPECT_GE(AxieX()->up().y, -1e-4f);
+}
+
+TEST_F(CameraTest, TheBackgroundCameraTurnsWithTheViewIntoTheBackdrop) {
+  ASSERT_TRUE(Open("ctl_corridor"));
+  Drag({15, -6}, 12);
+  eng::Object* eye = eng::Scene::Find("backGroundCamera");
+  eng::Object* lens = eng::Scene::Find("puzzleCamera");
+  auto* follow = eye->GetComponent<backGroundCamera>();
+  EXPECT_LT(glm::length(eye->forward() - lens->forward()), 1e-4f);
+  ASSERT_NE(follow->texture(), nullptr);
+  EXPECT_EQ(follow->texture()->width(), 1024);
+  EXPECT_EQ(eye->GetComponent<eng::Camera>()->targetTexture, follow->texture());
+  EXPECT_EQ(follow->_backGroundRen->materials[0].texture, follow->texture());
+  EXPECT_EQ(eye->GetComponent<eng::Camera>()->clearColor, camera->camera->clearColor);
+  EXPECT_EQ(camera->camera->clearColor, camera->backGroundColor[0]) << "world 0's sky";
 }
 
 TEST_F(CameraTest, FieldOfViewFollowsTheScreenShape) {
