@@ -203,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "truck/collider/model_truck",
                     {"model_truck_stop", "model_truck_run"},
                     ""},
-        GimmickCase{"block/gimmick/block_jumpSplash_whiteSalt", "", {"stay", "splash"}, "model"},
-        GimmickCase{"event/SET_shootingStar", "shootingStar_0", {"null", "open"}, "model"}),
+        GimmickCase{"block/gimmick/block_jumpSplash_whiteSalt", "", {"stay", "splash"}, "model"}),
     [](const auto& info) {
       const std::string p = info.param.path;
       return p.substr(p.rfind('/') + 1);

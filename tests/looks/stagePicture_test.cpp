@@ -115,8 +115,8 @@ TEST_P(StagePicture, StageShowsItsPiecesThroughTheFilters) {
       << "the puzzle scene has no water-colour filter";
   if (shot.close) {
     eng::Object* eye = eng::Object::Create("closeCamera");
-    eye->SetPosition({0, 5.2f, -5.4f});
-    eye->LookAt({0, 0.6f, 0.6f});
+    eye->SetPosition({0, 7.5f, -6.8f});
+    eye->LookAt({0, 0.4f, 0.3f});
     camera = eye->AddComponent<eng::Camera>();
     camera->fieldOfView = 42;
     camera->depth = 5;
