@@ -7,7 +7,7 @@
 namespace selectLook {
 
 inline const eng::Color kButtonShadow{0.12f, 0.1f, 0.22f, 0.35f};
-inline const eng::Color kLockVeil{0.2f, 0.18f, 0.3f, 0.72f};
+inline const eng::Color kLockVeil{0.2f, 0.18f, 0.3f, 0.86f};
 inline const eng::Color kSelectRing{1.0f, 0.93f, 0.6f, 1};
 inline const eng::Color kClearMark{0.36f, 0.72f, 0.56f, 1};
 inline const eng::Color kHintPaper{1.0f, 0.98f, 0.93f, 0.97f};

@@ -50,16 +50,22 @@ void stageIconStudio::ShowIcon(int stageID, const std::vector<eng::Image*>& imag
 void stageIconStudio::Apply(int stageID) {
   if (stageID != wantedID_) return;
   const bool ready = HasIcon(stageID);
+  const std::string code = puzzleData::GetPuzzleInfo(stageID, puzzleData::getPuzzleCode);
+  const bool buildable = eng::Resources::Exists(stageFile::TemplatePath(code));
   const int world = coreManager::GetWorldID_FromStageID(stageID);
   for (eng::Image* image : images_) {
     if (ready) {
       image->sprite = eng::Sprites::Get(IconName(stageID));
       image->color = eng::Color(1, 1, 1, 1);
+    } else if (!buildable) {
+      // A stage without a layout in this build: a star in its place.
+      image->sprite = eng::Sprites::Get("ui/icon/star");
+      image->color = missingColor;
     } else {
-      // Until the picture is ready: the world's sky, softly.
+      // Until the picture is ready: the world's sky.
       image->sprite = nullptr;
       image->color =
-          world >= 0 && world < static_cast<int>(skyColor.size()) ? skyColor[world] : waitingColor;
+          world >= 0 && world < static_cast<int>(skyColor.size()) ? skyColor[world] : missingColor;
     }
   }
 }

@@ -24,7 +24,7 @@ class stageIconStudio : public eng::Component {
   eng::Camera* iconCamera = nullptr;  // enabled for the capture frame only
   eng::Object* stageRoot = nullptr;   // has a child "blockManager" that takes the blocks
   std::vector<eng::Color> skyColor;   // backdrop per world
-  eng::Color waitingColor{1, 1, 1, 0.35f};
+  eng::Color missingColor{0.78f, 0.74f, 0.92f, 1};
 
   static std::string IconName(int stageID);
   static bool HasIcon(int stageID);
