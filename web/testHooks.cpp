@@ -1,6 +1,6 @@
 // What the browser test asks the running game, through Module.ccall: where a
-// named UI element is on the canvas, which scene is open, how the puzzle stands
-// and whether a stage's clear is saved. Read-only; linked into the browser build only.
+// named UI element is on the canvas, which scene is open, how the puzzle stands,
+// how many frames ran and whether a stage's clear is saved. Read-only; linked into the browser build only.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "core/saveData.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/rectTransform.h"
 #include "puzzle/puzzleCharaManager.h"
@@ -58,6 +59,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kolu_puzzle_state() {
              std::to_string(manager->step) + " " +
              ((charas && charas->IsCharaRunning()) ? "1" : "0") + " " + manager->playCode;
   return g_answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double kolu_frame_count() {
+  return static_cast<double>(eng::Time::frameCount());
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int kolu_stage_cleared(int stageID) {

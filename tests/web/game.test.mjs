@@ -200,6 +200,26 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     await context.close();
   });
 
+  test('the page keeps the options\' frame rate: 60, or 30 in eco mode', async () => {
+    for (const [eco, low, high] of [[false, 55, 64], [true, 28, 33]]) {
+      const context = await browser.newContext(PHONE);
+      if (eco) await context.addInitScript(() => localStorage.setItem('kolu:saveData_isEcoMode', 'i:1'));
+      // The page's clock and animation frames (60 a second) under the test's
+      // control once paused: the count does not depend on how fast this
+      // machine draws.
+      await context.clock.install();
+      const page = await openPage(context, `?stage=${STAGE}`);
+      await waitForScene(page, 'puzzleScene');
+      await page.clock.pauseAt(Date.now() + 1500);  // a little ahead of the page: the pause must come later
+      await page.clock.runFor(500);
+      const f0 = await page.evaluate(() => window.kolu.frames());
+      await page.clock.runFor(1000);
+      const rate = (await page.evaluate(() => window.kolu.frames())) - f0;
+      assert.ok(rate >= low && rate <= high, `eco ${eco}: ${rate} frames in a second`);
+      await context.close();
+    }
+  });
+
   test('a refused storage is said to the player, and the game goes on', async () => {
     const context = await browser.newContext(PHONE);
     await context.addInitScript(() => {
