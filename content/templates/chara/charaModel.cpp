@@ -59,6 +59,8 @@ struct Kolu {
     auto m = std::make_shared<eng::Mesh>();
     decoStyle::Add(*m, Ball(), {{0, 0.12f, 0}, {}, {0.38f, 0.34f, 0.34f}}, kP.skinDark, kP.skin);
     decoStyle::Add(*m, Ball(), {{0, 0.1f, 0.12f}, {}, {0.24f, 0.22f, 0.12f}}, kP.face);
+    // A round tail for the view from behind.
+    decoStyle::Add(*m, Ball(), {{0, 0.02f, -0.17f}, {}, Vec3(0.1f)}, kP.face);
     return Finish(m);
   }
   static std::shared_ptr<eng::Mesh> Head() {
@@ -112,6 +114,10 @@ struct Sefi {
     decoStyle::Add(*m, Cone(), {{0, 0.1f, 0}, {}, {0.34f, 0.36f, 0.34f}}, kRobeDark, kRobe);
     decoStyle::Add(*m, Disc(), {{0, -0.075f, 0}, {}, {0.35f, 0.03f, 0.35f}}, kTrim);
     decoStyle::Add(*m, Ball(), {{0, 0.24f, 0}, {}, {0.2f, 0.07f, 0.2f}}, kTrim);
+    // A short cape with a star clasp, seen from behind.
+    decoStyle::Add(*m, Cone(), {{0, 0.12f, -0.06f}, {-12, 0, 0}, {0.3f, 0.3f, 0.22f}}, kHat,
+                   kRobeDark);
+    decoStyle::Add(*m, Ball(), {{0, 0.22f, -0.12f}, {}, Vec3(0.06f)}, kTrim);
     return Finish(m);
   }
   static std::shared_ptr<eng::Mesh> Head() {
@@ -119,7 +125,9 @@ struct Sefi {
     const Vec3 c{0, 0.16f, 0};
     decoStyle::Add(*m, Ball(), {c, {}, {0.38f, 0.37f, 0.37f}}, kP.skinDark, kP.skin);
     Face(*m, c + Vec3(0, -0.02f, 0), 0.19f, kP);
-    // Hair fringe and side locks under the hat.
+    // Hair: the back of the head, the fringe and side locks under the hat.
+    decoStyle::Add(*m, Ball(), {c + Vec3(0, 0.02f, -0.06f), {}, {0.4f, 0.37f, 0.32f}},
+                   {0.26f, 0.30f, 0.52f});
     decoStyle::Add(*m, Ball(), {c + Vec3(0, 0.09f, -0.02f), {-10, 0, 0}, {0.41f, 0.22f, 0.38f}},
                    {0.26f, 0.30f, 0.52f});
     for (float side : {-1.0f, 1.0f}) {
