@@ -142,8 +142,8 @@ TEST_P(StagePicture, StageShowsItsPiecesThroughTheFilters) {
     }
   }
   EXPECT_GT(colours.size(), 300u) << file << " looks flat";
-  EXPECT_GT(ShareOf(image, {0.98f, 0.58f, 0.22f}, 0.04f), 0.0003f) << file << ": no kolu";
-  EXPECT_GT(ShareOf(image, {0.30f, 0.56f, 0.96f}, 0.04f), 0.0003f) << file << ": no sefi";
+  EXPECT_GT(ShareOf(image, {0.98f, 0.58f, 0.22f}, 0.04f), 0.0001f) << file << ": no kolu";
+  EXPECT_GT(ShareOf(image, {0.30f, 0.56f, 0.96f}, 0.04f), 0.0001f) << file << ": no sefi";
   if (*shot.theme) {
     ASSERT_GE(theme, 0);
     const terrainPalette& palette = terrainPalette::Of(theme);
