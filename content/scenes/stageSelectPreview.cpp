@@ -256,22 +256,29 @@ void BuildStageSelectDebugMenu(Object* canvas, stageSelectManager* manager) {
   menu->SetActive(false);
   manager->debugMenuObject = menu;
   float y = -30;
-  auto add = [&](const std::string& name, const std::string& label, std::function<void()> f) {
-    auto* b = uiKit::TextButton(name, menu, label, {0.5f, 1}, {136, 30}, {0, y},
+  auto add = [&](const std::string& name, const std::string& ja, const std::string& en,
+                 const std::string& zh, std::function<void()> f) {
+    auto* b = uiKit::TextButton(name, menu, "", {0.5f, 1}, {136, 30}, {0, y},
                                 eng::Color(0.36f, 0.34f, 0.5f), 17);
-    b->object()->FindChild("Text")->GetComponent<eng::Text>()->color = uiKit::kWhite;
+    eng::Text* label = b->object()->FindChild("Text")->GetComponent<eng::Text>();
+    label->color = uiKit::kWhite;
+    uiKit::Say(label, ja, en, zh);
     OnClick(b, std::move(f));
     y -= 35;
   };
-  add("debug_saveDataDelete", "Delete save",
+  add("debug_saveDataDelete", "セーブ削除", "Delete save", "删除存档",
       [manager] { manager->PushDebugButton_SaveDateDelete(); });
-  add("debug_allStageClear", "All clear", [manager] { manager->PushDebugButton_AllStageClear(); });
+  add("debug_allStageClear", "全クリア", "All clear", "全部通关",
+      [manager] { manager->PushDebugButton_AllStageClear(); });
   for (int w = 0; w < puzzleData::kWorldCount; ++w) {
-    add("debug_worldClear_" + std::to_string(w), "World " + std::to_string(w) + " clear",
-        [manager, w] { manager->PushDebugButton_WorldClear(w); });
+    const std::string n = std::to_string(w);
+    add("debug_worldClear_" + n, "ワールド" + n + "クリア", "World " + n + " clear",
+        "世界" + n + "通关", [manager, w] { manager->PushDebugButton_WorldClear(w); });
   }
-  add("debug_allAutoPlay", "All auto play", [manager] { manager->PushDebugButton_AllAutoPlay(); });
-  add("debug_rankingTest", "Ranking test", [manager] { manager->PushDebugButton_RankingTest(); });
-  add("debug_gssDataServerTest", "Store test",
+  add("debug_allAutoPlay", "全オートプレイ", "All auto play", "全部自动游玩",
+      [manager] { manager->PushDebugButton_AllAutoPlay(); });
+  add("debug_rankingTest", "ランキングテスト", "Ranking test", "排行榜测试",
+      [manager] { manager->PushDebugButton_RankingTest(); });
+  add("debug_gssDataServerTest", "データテスト", "Store test", "数据测试",
       [manager] { manager->PushDebugButton_GSSDataServerTest(); });
 }
