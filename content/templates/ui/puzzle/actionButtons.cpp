@@ -26,7 +26,7 @@ using eng::Object;
 using eng::Vec2;
 
 const Vec2 kCentre{0.5f, 0.5f};
-constexpr float kSize = 96;
+constexpr float kSize = 86;
 
 // A round button with an icon, its key binding and a key cap (shown once it has keys).
 eng::Button* Press(Object* set, const std::string& name, Vec2 at, const std::string& icon,
@@ -39,7 +39,7 @@ eng::Button* Press(Object* set, const std::string& name, Vec2 at, const std::str
   uiKit::Icon(mirrored ? "plate" : "icon", inner, icon, kCentre, Vec2(kSize * 0.62f), {0, 2},
               uiKit::kInk);
   o->AddComponent<eng::KeyBinding>();
-  eng::Image* cap = uiKit::Panel("keyCap", o, kCentre, Vec2(28, 24), {-32, -34},
+  eng::Image* cap = uiKit::Panel("keyCap", o, kCentre, Vec2(28, 24), {-29, -30},
                                  Color(0.22f, 0.2f, 0.28f, 0.8f), "ui/roundRectSmall");
   cap->raycastTarget = false;
   cap->object()->SetActive(false);
@@ -104,8 +104,8 @@ Object* BuildHandle(Object* parent) {
       ->onClick.AddListener([b] { b->PushButton_Handle_Left(); });
   Press(set, "handleRight", {kSize * 0.5f + 4, 0}, "ui/icon/reset", false)
       ->onClick.AddListener([b] { b->PushButton_Handle_Right(); });
-  // The turn arrows face each other's way.
-  set->FindChild("handleRight/object")->SetLocalScale({-1, 1, 1});
+  // The right turn shows the clockwise arrow, the left one its mirror.
+  set->FindChild("handleLeft/object")->SetLocalScale({-1, 1, 1});
   return o;
 }
 
