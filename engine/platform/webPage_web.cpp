@@ -31,19 +31,30 @@ EM_JS(void, kolu_attach_input, (), {
     var y = (r.bottom - e.clientY) * canvas.height / Math.max(r.height, 1);
     _kolu_web_pointer(type, id, x, y);
   }
+  // Browsers start sound only from a press or a key; emscripten's own wake-up
+  // listens once, to events (mousedown, touchstart) that do not always count.
+  function wakeSound() {
+    try {
+      var c = (typeof AL !== "undefined" && AL.currentCtx) ? AL.currentCtx.audioCtx : null;
+      if (c && c.state === "suspended") c.resume();
+    } catch (err) {}
+  }
   canvas.addEventListener("pointerdown", function(e) {
+    wakeSound();
     if (e.pointerType === "mouse" && e.button !== 0) return;
     if (e.pointerId in ids) return;
     ids[e.pointerId] = slot(e);
     try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
     canvas.focus();
     send(0, e, ids[e.pointerId]);
-    e.preventDefault();  // no emulated mouse events, no text selection
+    // A touch selects no text and makes no emulated mouse events.
+    if (e.pointerType !== "mouse") e.preventDefault();
   });
   canvas.addEventListener("pointermove", function(e) {
     if (e.pointerId in ids) send(1, e, ids[e.pointerId]);
   });
   function end(e) {
+    wakeSound();
     if (!(e.pointerId in ids)) return;
     var id = ids[e.pointerId];
     delete ids[e.pointerId];
@@ -52,6 +63,7 @@ EM_JS(void, kolu_attach_input, (), {
   canvas.addEventListener("pointerup", end);
   canvas.addEventListener("pointercancel", end);
   canvas.addEventListener("contextmenu", function(e) { e.preventDefault(); });
+  window.addEventListener("keydown", wakeSound, true);
 });
 
 EM_JS(int, kolu_fit_canvas, (double maxRatio), {

@@ -1,7 +1,8 @@
 // The browser build played in headless Chromium, as a player on a phone would:
-// taps on the title, the stage select and the move pad, a stage cleared, the
-// clear still there after a reload; the canvas following portrait, landscape
-// and the pixel ratio; a refused storage said to the player. Pictures go to
+// taps on the title, the stage select and the move pad, sound started by the
+// first tap, a stage cleared, the clear still there after a reload; the canvas
+// following portrait, landscape and the pixel ratio; 60 or 30 (eco) frames a
+// second; a refused storage said to the player. Pictures go to
 // build-web/screenshots/. Run by `make web-test` (node --test).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -150,6 +151,9 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     assert.equal(await page.evaluate((s) => window.kolu.cleared(s), STAGE), false, 'a new player has no clear');
 
     await tap(page, 'startButton');
+    // Browsers start sound only from a press: the first tap starts it.
+    await page.waitForFunction(() => typeof AL !== 'undefined' && AL.currentCtx?.audioCtx.state === 'running',
+      null, { timeout: 5000 });
     await skipMovies(page, 'stageSelectScene');
     await page.waitForTimeout(1500);
     await page.screenshot({ path: join(SHOTS, '03-stage-select.png') });
