@@ -147,7 +147,8 @@ void BuildStoryScene() {
   Object* kolu = storySet::Chara(nullptr, storySet::Who::kolu, {-9.2f, 0.6f, 6}, 90);
   kolu->SetName("kolu_casualWear");
   cast->kolu_casualWear = kolu->AddComponent<storyCast_chara>();
-  Object* sefi = storySet::Chara(nullptr, storySet::Who::sefi, {30, 1.15f, -1}, 270);
+  // Out of sight under the garden until the script walks her in.
+  Object* sefi = storySet::Chara(nullptr, storySet::Who::sefi, {9.5f, -20, -1}, 270);
   sefi->SetName("sefi_casualWear");
   cast->sefi_casualWear = sefi->AddComponent<storyCast_chara>();
 

@@ -158,6 +158,7 @@ Object* Garden(Object* parent, Vec3 position) {
   }
   for (int i = 0; i < 6; ++i) {
     const Vec3 p(-6 + Hash(i + 300) * 15, 0.7f, -8 + Hash(i + 400) * 14);
+    if (p.z > 1 && p.x < 1) continue;  // kolu's path up from the west
     decoStyle::Add(*plants, *decoStyle::Lump(0.35f + Hash(i) * 0.25f, 6, i, 0.25f), {p}, c.rock);
   }
   decoStyle::Part(garden, "plants", plants);
