@@ -21,7 +21,7 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* o = eng::Object::Create("block_bubbleFactory", parent);
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_bubbleFactory>();
-  gimmickShapes::Part(o, "model", mesh);
+  gimmickShapes::SeeThrough(gimmickShapes::Part(o, "model", mesh), 1);
   effectParticles::Add(eng::Object::Create("effect_bubble", o));
   return o;
 }

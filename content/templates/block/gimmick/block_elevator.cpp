@@ -15,14 +15,14 @@ namespace {
 eng::Object* Build(eng::Object* parent) {
   static const auto box = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddBox(*m, 0, {0, -0.1f, 0}, {0.8f, 0.7f, 0.8f}, {1, 1, 1});
+    gimmickShapes::AddBevelBox(*m, 0, {0, -0.1f, 0}, {0.8f, 0.7f, 0.8f}, 0.06f, {1, 1, 1});
     gimmickShapes::AddBox(*m, 1, {0, -0.47f, 0}, {1.0f, 0.06f, 1.0f}, {0.45f, 0.45f, 0.48f});
     gimmickShapes::AddBox(*m, 2, {0, -0.3f, 0.41f}, {0.5f, 0.2f, 0.02f}, {1, 1, 1});
     return gimmickShapes::Finish(m);
   }();
   static const auto plate = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddBox(*m, 0, {0, 0.42f, 0}, {0.96f, 0.16f, 0.96f}, {1, 1, 1});
+    gimmickShapes::AddBevelBox(*m, 0, {0, 0.42f, 0}, {0.96f, 0.16f, 0.96f}, 0.04f, {1, 1, 1});
     return gimmickShapes::Finish(m);
   }();
   static const auto pillar = [] {

@@ -4,6 +4,7 @@
 #include "blocks/gimmick/point_ice.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
+#include "engine/render/primitives.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
 
@@ -12,8 +13,15 @@ namespace {
 eng::Object* Build(eng::Object* parent) {
   static const auto mesh = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddBox(*m, 0, {0, -0.05f, 0}, {1, 0.9f, 1}, {0.70f, 0.88f, 0.98f, 0.9f});
-    gimmickShapes::AddBox(*m, 0, {0, 0.42f, 0}, {0.96f, 0.06f, 0.96f}, {0.92f, 0.98f, 1.0f});
+    gimmickShapes::AddBevelBox(*m, 0, {0, -0.02f, 0}, {1, 0.96f, 1}, 0.05f, {0.68f, 0.86f, 0.97f});
+    gimmickShapes::AddBevelBox(*m, 0, {0, 0.46f, 0}, {0.9f, 0.04f, 0.9f}, 0.015f,
+                               {0.90f, 0.97f, 1.0f});
+    // Glints across the top read as a slippery sheen.
+    for (float z : {-0.22f, 0.12f}) {
+      gimmickShapes::AddSolid(*m, 0, *eng::Primitives::BevelBox(eng::Vec3(1), 0.1f),
+                              {-0.1f + z * 0.5f, 0.485f, z}, {0, 35, 0}, {0.42f, 0.01f, 0.05f},
+                              {1, 1, 1});
+    }
     return gimmickShapes::Finish(m);
   }();
   eng::Object* o = eng::Object::Create("block_ice", parent);

@@ -39,9 +39,9 @@ eng::Object* Build(eng::Object* parent, const Design& design) {
   o->AddComponent<block_water>();
   eng::Object* model = eng::Object::Create("model", o);
   // Pivot at the cell's floor, so the height scale grows the water upwards.
-  gimmickShapes::Part(model, "waterLevel", gimmickShapes::Finish(body))
+  gimmickShapes::SeeThrough(gimmickShapes::Part(model, "waterLevel", gimmickShapes::Finish(body)))
       ->SetLocalPosition({0, -0.5f, 0});
-  gimmickShapes::Part(model, "waterTop", gimmickShapes::Finish(surface));
+  gimmickShapes::SeeThrough(gimmickShapes::Part(model, "waterTop", gimmickShapes::Finish(surface)));
   eng::Object* effectTop = eng::Object::Create("effectTop", model);
   effectParticles::Add(eng::Object::Create("effect_waterSplash", effectTop));
   return o;

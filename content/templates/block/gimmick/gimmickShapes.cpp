@@ -1,5 +1,6 @@
 #include "gimmickShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -121,9 +122,14 @@ std::shared_ptr<eng::Mesh> gimmickShapes::Finish(std::shared_ptr<eng::Mesh> mesh
   return mesh;
 }
 
-eng::Object* gimmickShapes::SeeThrough(eng::Object* part) {
-  for (eng::Material& m : part->GetComponent<eng::MeshRenderer>()->materials) {
-    m.blend = eng::Material::Blend::alpha;
+eng::Object* gimmickShapes::SeeThrough(eng::Object* part, int slot) {
+  auto* renderer = part->GetComponent<eng::MeshRenderer>();
+  const auto& submeshes = part->GetComponent<eng::MeshFilter>()->sharedMesh()->submeshes;
+  renderer->materials.resize(std::max(submeshes.size(), renderer->materials.size()));
+  for (size_t i = 0; i < renderer->materials.size(); ++i) {
+    if (slot < 0 || static_cast<int>(i) == slot) {
+      renderer->materials[i].blend = eng::Material::Blend::alpha;
+    }
   }
   return part;
 }

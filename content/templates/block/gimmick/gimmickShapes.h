@@ -29,8 +29,9 @@ class gimmickShapes {
                           eng::Color color);
   // Normals (for the shapes that have none yet) and bounds once all are in.
   static std::shared_ptr<eng::Mesh> Finish(std::shared_ptr<eng::Mesh> mesh);
-  // Draws the part's mesh blended by its vertex alpha.
-  static eng::Object* SeeThrough(eng::Object* part);
+  // Draws the part's mesh (only material slot `slot` when given) blended by
+  // its vertex alpha.
+  static eng::Object* SeeThrough(eng::Object* part, int slot = -1);
   // A child named `name` under `parent` showing `mesh`.
   static eng::Object* Part(eng::Object* parent, const std::string& name,
                            std::shared_ptr<eng::Mesh> mesh);
