@@ -222,14 +222,14 @@ void BuildStageSelectPreview(Object* canvas, Object* puzzleMenu, stageSelectMana
 eng::Object* BuildStageSelectChallengeMenu(Object* canvas, stageSelectManager* manager) {
   Object* menu = uiKit::Node("stageSelectMenu_challenge", canvas, {0.5f, 0}, {480, 300}, {0, 420});
   uiKit::Panel("frame", menu, {0.5f, 0.5f}, {480, 300}, {0, 0}, selectLook::kWindowPaper);
-  uiKit::Label3("title", menu, "チャレンジ", "Challenge", "挑战", {0.5f, 1}, {400, 50}, {0, -40},
+  uiKit::Label3("title", menu, "きろく", "Records", "纪录", {0.5f, 1}, {400, 50}, {0, -40},
                 32);
   auto* records = uiKit::TextButton("recordsButton", menu, "", {0.5f, 0.5f}, {360, 70}, {0, 10},
                                     uiKit::kAccent, 28);
   eng::Text* recordsText = records->object()->FindChild("Text")->GetComponent<eng::Text>();
-  recordsText->text = "レコード";
+  recordsText->text = "レコード一覧";
   recordsText->color = uiKit::kWhite;
-  uiKit::Translated(recordsText, "Records", "纪录");
+  uiKit::Translated(recordsText, "All records", "纪录一览");
   OnClick(records, [manager] { manager->OpenPopUp_RecordManager(); });
   auto* total = uiKit::TextButton("totalScoreButton", menu, "", {0.5f, 0.5f}, {360, 70}, {0, -90},
                                   uiKit::kAccentCool, 28);

@@ -132,6 +132,24 @@ TEST_F(StageSelect, LockedButtonOnlyReplaysItsHint) {
   EXPECT_EQ(manager()->demoWindowAniCon->currentState(), "change");
 }
 
+TEST_F(StageSelect, ChosenStageStaysChosenAfterLeaving) {
+  for (int id = 0; id < 3; ++id) saveData::Save_StageClear(id, saveData::clear);
+  Restart();
+  Open();
+  Click(ButtonPath(3));
+  ASSERT_EQ(coreManager::stageID(), 3);
+  Open();  // back from the title
+  EXPECT_TRUE(Active(ButtonPath(3) + "/isSelect"));
+  EXPECT_FALSE(Active(ButtonPath(0) + "/isSelect"));
+  EXPECT_FALSE(manager()->isOpen_DemoWindowAniCon);
+  EXPECT_EQ(manager()->playButton->localScale().x, 0);
+  // The start button plays the stage chosen last.
+  Click(ButtonPath(3));
+  manager()->PushStartButton();
+  EXPECT_EQ(manager()->sceneManager->lastJumpScene, sceneManager::SCENE_NAME_CODE_puzzleScene);
+  EXPECT_EQ(coreManager::stageID(), 3);
+}
+
 TEST_F(StageSelect, WorldArrowsFollowTheAnnouncedWorlds) {
   Open();
   EXPECT_FALSE(Active("stageSelectMenu_puzzle/moveWorldLeft/object_on"));
