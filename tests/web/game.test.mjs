@@ -182,7 +182,7 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     assert.deepEqual(problems, []);
   });
 
-  test('the canvas fills the screen in portrait and landscape at the pixel ratio', async () => {
+  test('the canvas fills the screen in portrait and landscape at the pixel ratio; keys press the pad', async () => {
     const context = await browser.newContext({ ...PHONE, viewport: { width: 360, height: 640 } });
     const page = await openPage(context, `?stage=${STAGE}`);
     await waitForScene(page, 'puzzleScene');
@@ -201,6 +201,16 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
       await page.screenshot({ path: join(SHOTS, shot) });
       await centreOf(page, PAD + 'forward');  // the pad stays on the screen
     }
+    // The keyboard presses the pad too: one of the arrows leads off the start.
+    await page.waitForFunction(() => window.kolu.puzzle()?.condition === 0, null, { timeout: 20000 });
+    let stepped = false;
+    for (const key of ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight']) {
+      if (stepped) break;
+      await page.keyboard.press(key);
+      stepped = await page.waitForFunction(() => window.kolu.puzzle()?.step === 1, null, { timeout: 3000 })
+        .then(() => true, () => false);
+    }
+    assert.ok(stepped, 'an arrow key moved the character');
     await context.close();
   });
 
