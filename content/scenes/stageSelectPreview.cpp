@@ -1,5 +1,6 @@
 #include "stageSelectPreview.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "engine/anim/animatorController.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/image.h"
@@ -222,8 +222,7 @@ void BuildStageSelectPreview(Object* canvas, Object* puzzleMenu, stageSelectMana
 eng::Object* BuildStageSelectChallengeMenu(Object* canvas, stageSelectManager* manager) {
   Object* menu = uiKit::Node("stageSelectMenu_challenge", canvas, {0.5f, 0}, {480, 300}, {0, 420});
   uiKit::Panel("frame", menu, {0.5f, 0.5f}, {480, 300}, {0, 0}, selectLook::kWindowPaper);
-  uiKit::Label3("title", menu, "きろく", "Records", "纪录", {0.5f, 1}, {400, 50}, {0, -40},
-                32);
+  uiKit::Label3("title", menu, "きろく", "Records", "纪录", {0.5f, 1}, {400, 50}, {0, -40}, 32);
   auto* records = uiKit::TextButton("recordsButton", menu, "", {0.5f, 0.5f}, {360, 70}, {0, 10},
                                     uiKit::kAccent, 28);
   eng::Text* recordsText = records->object()->FindChild("Text")->GetComponent<eng::Text>();

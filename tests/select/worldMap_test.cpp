@@ -96,6 +96,20 @@ TEST_F(WorldMap, TwoAnnouncedWorldsGiveThreeDotsAndTwoBridges) {
   EXPECT_TRUE(Active("stageSelectPanel/worldSET/world_2/stageButton_0"));
 }
 
+TEST_F(WorldMap, SkyTurnsOminousWhileTheCometNears) {
+  Open();
+  EXPECT_TRUE(Active("BG_default"));
+  EXPECT_FALSE(Active("BG_pinch"));
+  saveData::Save_isLookMovie(saveData::SAVE_DATA_CODE_isLookMovie4_goToComet, true);
+  Open();
+  EXPECT_FALSE(Active("BG_default"));
+  EXPECT_TRUE(Active("BG_pinch"));
+  saveData::Save_isLookMovie(saveData::SAVE_DATA_CODE_isLookMovie5_starGirlPiece, true);
+  Open();
+  EXPECT_TRUE(Active("BG_default"));
+  EXPECT_FALSE(Active("BG_pinch"));
+}
+
 TEST_F(WorldMap, CameraGlidesToTheViewedPlanetAndFliesIn) {
   Open();
   stageSelectCamera* camera = manager()->stageSelectCamera;
