@@ -1,5 +1,7 @@
 #include <emscripten/emscripten.h>
 
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/webPage.h"
@@ -76,6 +78,26 @@ EM_JS(int, kolu_fit_canvas, (double maxRatio), {
   return w * 65536 + h;
 });
 
+// Bit i set: button i of Keys() held on the first pad with the standard
+// mapping; the left stick pushed well over holds the d-pad button of its way.
+EM_JS(int, kolu_gamepad_buttons, (), {
+  var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+  for (var i = 0; i < pads.length; ++i) {
+    var p = pads[i];
+    if (!p || !p.connected || p.mapping !== "standard") continue;
+    var held = function(b) { return p.buttons[b] && p.buttons[b].pressed; };
+    var x = p.axes[0] || 0, y = p.axes[1] || 0, tilt = 0.6;
+    // Standard mapping: 0 A, 1 B, 2 X, 3 Y, 4 5 bumpers, 8 back, 9 start, 12-15 up down left right.
+    var down = [held(0), held(1), held(2), held(3), held(4), held(5), held(8), held(9),
+                held(12) || y < -tilt, held(15) || x > tilt, held(13) || y > tilt,
+                held(14) || x < -tilt];
+    var bits = 0;
+    for (var b = 0; b < down.length; ++b) if (down[b]) bits |= 1 << b;
+    return bits;
+  }
+  return 0;
+});
+
 EM_JS(void, kolu_notice, (const char* text), {
   var message = UTF8ToString(text);
   if (typeof Module["notice"] === "function") Module["notice"](message);
@@ -98,6 +120,22 @@ void WebPage::FitCanvas(int& width, int& height) {
   const int packed = kolu_fit_canvas(kMaxPixelRatio);
   width = packed / 65536;
   height = packed % 65536;
+}
+
+void WebPage::PollGamepad() {
+  static constexpr std::array<Key, 12> kKeys = {
+      Key::gamepadA,          Key::gamepadB,           Key::gamepadX,    Key::gamepadY,
+      Key::gamepadLeftBumper, Key::gamepadRightBumper, Key::gamepadBack, Key::gamepadStart,
+      Key::gamepadUp,         Key::gamepadRight,       Key::gamepadDown, Key::gamepadLeft};
+  static int held = 0;
+  const int now = kolu_gamepad_buttons();
+  for (size_t i = 0; i < kKeys.size(); ++i) {
+    const int bit = 1 << i;
+    if ((now & bit) != (held & bit)) {
+      Input::Inject((now & bit) ? InputEvent::KeyDown(kKeys[i]) : InputEvent::KeyUp(kKeys[i]));
+    }
+  }
+  held = now;
 }
 
 void WebPage::Notice(const std::string& text) {

@@ -79,9 +79,8 @@ void UpdateScreenSize() {
 }
 
 #ifndef __EMSCRIPTEN__
-// Mouse and gamepads through GLFW: the desktop only. In the browser the page's
-// pointer events serve mouse and touch alike (its GLFW knows no touch), and
-// its GLFW maps no gamepads.
+// Mouse and gamepads through GLFW: the desktop only. In the browser the page
+// reads them (its GLFW knows no touch and maps no gamepads).
 bool g_mouseDown = false;
 std::array<bool, GLFW_GAMEPAD_BUTTON_LAST + 1> g_pad{};
 
@@ -215,7 +214,9 @@ void Window::Close() {
 void Window::PollEvents() {
   if (!g_window) return;
   glfwPollEvents();
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+  WebPage::PollGamepad();
+#else
   PollGamepad();
 #endif
   UpdateScreenSize();

@@ -182,7 +182,7 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     assert.deepEqual(problems, []);
   });
 
-  test('the canvas fills the screen in portrait and landscape at the pixel ratio; keys press the pad', async () => {
+  test('the canvas fills the screen in portrait and landscape at the pixel ratio; keys and gamepads press the pad', async () => {
     const context = await browser.newContext({ ...PHONE, viewport: { width: 360, height: 640 } });
     const page = await openPage(context, `?stage=${STAGE}`);
     await waitForScene(page, 'puzzleScene');
@@ -211,6 +211,33 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
         .then(() => true, () => false);
     }
     assert.ok(stepped, 'an arrow key moved the character');
+
+    // So does a gamepad (the browser's standard mapping: 12-15 the d-pad).
+    await page.evaluate(() => {
+      window.testPad = { connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+        buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+      navigator.getGamepads = () => [window.testPad];
+    });
+    const hold = async (button, pressed) => {
+      const f = await page.evaluate(([b, p]) => {
+        window.testPad.buttons[b].pressed = p;
+        return window.kolu.frames();
+      }, [button, pressed]);
+      await page.waitForFunction((f0) => window.kolu.frames() >= f0 + 2, f, { timeout: 10000 });
+    };
+    stepped = false;
+    for (const button of [12, 13, 14, 15]) {
+      if (stepped) break;
+      await page.waitForFunction(() => {
+        const p = window.kolu.puzzle();
+        return p.condition === 0 && !p.busy;
+      }, null, { timeout: 20000 });
+      await hold(button, true);
+      await hold(button, false);
+      stepped = await page.waitForFunction(() => window.kolu.puzzle()?.step === 2, null, { timeout: 3000 })
+        .then(() => true, () => false);
+    }
+    assert.ok(stepped, 'a d-pad button moved the character');
     await context.close();
   });
 
