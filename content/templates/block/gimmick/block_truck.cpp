@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
+#include "engine/render/primitives.h"
 #include "engine/resources/resources.h"
 #include "gimmickClips.h"
 #include "gimmickShapes.h"
@@ -82,13 +83,26 @@ eng::Object* Build(eng::Object* parent) {
     gimmickShapes::AddBox(*m, 1, {0, 0.6f, 0.4f}, {0.8f, 0.1f, 0.1f}, kSleeper);
     return gimmickShapes::Finish(m);
   }();
+  // An open wooden tub with iron rims, on four wheels on the rails (the
+  // track cell's top is at 0.5); a rider stands in it.
   static const auto cart = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddBox(*m, 0, {0, 0.35f, 0}, {0.7f, 0.35f, 0.85f}, {0.60f, 0.30f, 0.20f});
-    gimmickShapes::AddBox(*m, 1, {0, 0.53f, 0}, {0.74f, 0.04f, 0.89f}, {0.35f, 0.35f, 0.38f});
+    const eng::Color wood{0.70f, 0.40f, 0.24f}, inner{0.50f, 0.30f, 0.18f},
+        iron{0.34f, 0.35f, 0.40f};
+    gimmickShapes::AddBevelBox(*m, 0, {0, 0.58f, 0}, {0.66f, 0.06f, 0.8f}, 0.02f, inner);
+    for (float x : {-0.34f, 0.34f}) {
+      gimmickShapes::AddBevelBox(*m, 0, {x, 0.73f, 0}, {0.07f, 0.3f, 0.88f}, 0.02f, wood);
+      gimmickShapes::AddBevelBox(*m, 1, {x, 0.89f, 0}, {0.09f, 0.04f, 0.9f}, 0.01f, iron);
+    }
+    for (float z : {-0.42f, 0.42f}) {
+      gimmickShapes::AddBevelBox(*m, 0, {0, 0.73f, z}, {0.62f, 0.3f, 0.07f}, 0.02f, wood);
+      gimmickShapes::AddBevelBox(*m, 1, {0, 0.89f, z}, {0.62f, 0.04f, 0.09f}, 0.01f, iron);
+    }
+    const auto wheel = eng::Primitives::Cylinder(0.5f, 1, 12);
     for (float x : {-0.36f, 0.36f}) {
-      for (float z : {-0.28f, 0.28f}) {
-        gimmickShapes::AddCylinder(*m, 1, {x, 0.2f, z}, 0.08f, 0.06f, {0.2f, 0.2f, 0.22f}, 8);
+      for (float z : {-0.26f, 0.26f}) {
+        gimmickShapes::AddSolid(*m, 1, *wheel, {x, 0.6f, z}, {0, 0, 90}, {0.2f, 0.06f, 0.2f},
+                                {0.22f, 0.22f, 0.25f});
       }
     }
     return gimmickShapes::Finish(m);
