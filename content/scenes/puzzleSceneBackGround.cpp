@@ -100,8 +100,8 @@ void Stars(Object* set, Scatter& s, int count, float spin) {
   sky->spin = spin;
   const Color tints[] = {{1, 1, 1, 0.9f}, {1.0f, 0.92f, 0.6f, 0.9f}, {0.9f, 0.8f, 1.0f, 0.85f}};
   for (int i = 0; i < count; ++i) {
-    const float size = s.Range(1.2f, 3.4f);
-    Sprite(sky->object(), s.Direction(-0.4f, 0.95f) * 150.0f, size, size, Soft(tints[i % 3], true));
+    const float size = s.Range(1.4f, 3.6f);
+    Sprite(sky->object(), s.Direction(-0.95f, 0.5f) * 75.0f, size, size, Soft(tints[i % 3], true));
   }
 }
 
@@ -115,10 +115,10 @@ void Planet(Object* set, const Vec3& at, float radius, Color body, Color ring) {
 
 void Clouds(Object* set, Scatter& s) {
   for (int i = 0; i < 9; ++i) {
-    const Vec3 c = s.Around(120, 150, -35, 5);
+    const Vec3 c = s.Around(50, 70, -60, -35);
     for (int k = 0; k < 4; ++k) {
-      const float size = s.Range(14, 26);
-      Sprite(set, c + Vec3(s.Range(-14, 14), s.Range(-4, 5), s.Range(-14, 14)), size * 1.5f, size,
+      const float size = s.Range(8, 15);
+      Sprite(set, c + Vec3(s.Range(-8, 8), s.Range(-2, 3), s.Range(-8, 8)), size * 1.5f, size,
              Soft(Color(1, 1, 1, 0.45f)));
     }
   }
@@ -126,95 +126,96 @@ void Clouds(Object* set, Scatter& s) {
 
 void World0(Object* set, Scatter& s) {  // stardust: a ringed planet in a sky of stars
   Stars(set, s, 90, 1.2f);
-  Planet(set, Vec3(-110, 45, 150), 24, Color(0.96f, 0.72f, 0.86f), Color(1, 0.9f, 0.7f, 1));
-  Planet(set, Vec3(140, 30, -120), 12, Color(0.7f, 0.78f, 1.0f), Color(0, 0, 0, 0));
-  backGroundDrift* dust = Drift(set, "stardust", Vec3(0, -1.5f, 0), 0.8f, -30, 30);
-  for (int i = 0; i < 40; ++i) {
-    Sprite(dust->object(), s.Around(10, 40, -30, 30), 0.5f, 0.5f,
+  Planet(set, Vec3(-45, -35, 55), 12, Color(0.96f, 0.72f, 0.86f), Color(1, 0.9f, 0.7f, 1));
+  Planet(set, Vec3(60, -30, -45), 7, Color(0.7f, 0.78f, 1.0f), Color(0, 0, 0, 0));
+  Planet(set, Vec3(55, -45, 40), 5, Color(1.0f, 0.85f, 0.6f), Color(0, 0, 0, 0));
+  backGroundDrift* dust = Drift(set, "stardust", Vec3(0, -1.5f, 0), 0.8f, -20, 20);
+  for (int i = 0; i < 50; ++i) {
+    Sprite(dust->object(), s.Around(6, 25, -20, 20), 0.7f, 0.7f,
            Soft(Color(1.0f, 0.9f, 1.0f, 0.8f), true));
   }
 }
 
 void World1(Object* set, Scatter& s) {  // forest: falling leaves, round hills of trees
-  backGroundDrift* leaves = Drift(set, "leaves", Vec3(1.2f, -2.4f, 0.6f), 2.2f, -28, 28);
+  backGroundDrift* leaves = Drift(set, "leaves", Vec3(1.2f, -2.4f, 0.6f), 2.2f, -18, 18);
   const Color greens[] = {
       {0.45f, 0.75f, 0.3f, 0.95f}, {0.7f, 0.85f, 0.3f, 0.95f}, {0.95f, 0.75f, 0.3f, 0.95f}};
   for (int i = 0; i < 50; ++i) {
     Material m = Soft(greens[i % 3]);
-    Sprite(leaves->object(), s.Around(10, 40, -28, 28), 0.7f, 0.4f, m);
+    Sprite(leaves->object(), s.Around(6, 25, -18, 18), 1.1f, 0.65f, m);
   }
   for (int i = 0; i < 14; ++i) {
-    const Vec3 at = s.Around(130, 150, -50, -40);
-    Solid(set, at, eng::Primitives::Sphere(s.Range(12, 20), 16),
+    const Vec3 at = s.Around(60, 75, -50, -40);
+    Solid(set, at, eng::Primitives::Sphere(s.Range(8, 13), 16),
           Color(0.4f + 0.1f * (i % 3), 0.68f, 0.38f));
   }
 }
 
 void World2(Object* set, Scatter& s) {  // wetland: rain and low mist
-  backGroundDrift* rain = Drift(set, "rain", Vec3(0.6f, -36, 0), 0, -30, 30);
-  for (int i = 0; i < 160; ++i) {
-    Sprite(rain->object(), s.Around(6, 45, -30, 30), 0.06f, 2.4f,
-           Soft(Color(0.85f, 0.92f, 1.0f, 0.6f)), true);
+  backGroundDrift* rain = Drift(set, "rain", Vec3(0.6f, -30, 0), 0, -18, 18);
+  for (int i = 0; i < 320; ++i) {
+    Sprite(rain->object(), s.Around(4, 22, -18, 18), 0.11f, 2.2f,
+           Soft(Color(1.0f, 1.0f, 1.0f, 0.85f)), true);
   }
   for (int i = 0; i < 10; ++i) {
     const float size = s.Range(30, 50);
-    Sprite(set, s.Around(100, 130, -45, -25), size * 1.6f, size,
+    Sprite(set, s.Around(55, 70, -55, -35), size * 1.0f, size * 0.6f,
            Soft(Color(0.82f, 0.9f, 0.95f, 0.5f)));
   }
 }
 
 void World3(Object* set, Scatter& s) {  // wilderness: drifting dust, mesas on the horizon
-  backGroundDrift* dust = Drift(set, "dust", Vec3(5, 0.4f, 2), 1.0f, -25, 25);
+  backGroundDrift* dust = Drift(set, "dust", Vec3(5, 0.4f, 2), 1.0f, -18, 18);
   for (int i = 0; i < 60; ++i) {
-    Sprite(dust->object(), s.Around(8, 45, -25, 25), 0.8f, 0.8f,
+    Sprite(dust->object(), s.Around(6, 25, -18, 18), 1.0f, 1.0f,
            Soft(Color(1.0f, 0.85f, 0.6f, 0.45f)));
   }
   for (int i = 0; i < 10; ++i) {
-    const Vec3 at = s.Around(130, 150, -55, -55);
-    const Vec3 size(s.Range(18, 34), s.Range(14, 30), s.Range(18, 34));
+    const Vec3 at = s.Around(60, 75, -55, -55);
+    const Vec3 size(s.Range(12, 22), s.Range(10, 20), s.Range(12, 22));
     Solid(set, at, eng::Primitives::BevelBox(size, 2), Color(0.86f, 0.55f, 0.38f));
   }
-  Sprite(set, Vec3(90, 70, 110), 40, 40, Soft(Color(1.0f, 0.95f, 0.7f, 0.9f), true));
+  Sprite(set, Vec3(45, -20, 55), 22, 22, Soft(Color(1.0f, 0.95f, 0.7f, 0.9f), true));
 }
 
 void World4(Object* set, Scatter& s) {  // woods: fireflies among dark trees
-  backGroundDrift* flies = Drift(set, "fireflies", Vec3(0, 0.3f, 0), 2.5f, -20, 20);
+  backGroundDrift* flies = Drift(set, "fireflies", Vec3(0, 0.3f, 0), 2.5f, -16, 16);
   flies->swaySpeed = 0.7f;
-  for (int i = 0; i < 45; ++i) {
-    Sprite(flies->object(), s.Around(8, 40, -20, 20), 0.9f, 0.9f,
+  for (int i = 0; i < 50; ++i) {
+    Sprite(flies->object(), s.Around(5, 22, -16, 16), 1.2f, 1.2f,
            Soft(Color(0.85f, 1.0f, 0.45f, 0.9f), true));
   }
   for (int i = 0; i < 18; ++i) {
-    const Vec3 at = s.Around(120, 145, -60, -50);
-    Solid(set, at, eng::Primitives::Cone(s.Range(8, 12), s.Range(30, 46), 12),
+    const Vec3 at = s.Around(55, 70, -58, -50);
+    Solid(set, at, eng::Primitives::Cone(s.Range(5, 8), s.Range(20, 30), 12),
           Color(0.22f, 0.3f, 0.4f));
   }
   Stars(set, s, 30, 0.4f);
 }
 
 void World5(Object* set, Scatter& s) {  // shore: rising bubbles and a bright sun
-  backGroundDrift* bubbles = Drift(set, "bubbles", Vec3(0.4f, 3.5f, 0), 1.2f, -28, 28);
-  for (int i = 0; i < 45; ++i) {
-    const float size = s.Range(0.6f, 1.8f);
-    Sprite(bubbles->object(), s.Around(8, 40, -28, 28), size, size,
+  backGroundDrift* bubbles = Drift(set, "bubbles", Vec3(0.4f, 3.5f, 0), 1.2f, -18, 18);
+  for (int i = 0; i < 50; ++i) {
+    const float size = s.Range(0.8f, 2.2f);
+    Sprite(bubbles->object(), s.Around(5, 24, -18, 18), size, size,
            Soft(Color(0.9f, 1.0f, 1.0f, 0.55f)));
   }
-  Sprite(set, Vec3(-100, 75, 110), 46, 46, Soft(Color(1.0f, 1.0f, 0.85f, 0.95f), true));
+  Sprite(set, Vec3(-50, -25, 55), 24, 24, Soft(Color(1.0f, 1.0f, 0.85f, 0.95f), true));
   for (int i = 0; i < 8; ++i) {
-    const float size = s.Range(16, 26);
-    Sprite(set, s.Around(120, 150, -20, 10), size * 1.7f, size, Soft(Color(1, 1, 1, 0.5f)));
+    const float size = s.Range(9, 15);
+    Sprite(set, s.Around(55, 70, -50, -30), size * 1.7f, size, Soft(Color(1, 1, 1, 0.5f)));
   }
 }
 
 void World6(Object* set, Scatter& s) {  // pit: embers rising past rock spires
-  backGroundDrift* embers = Drift(set, "embers", Vec3(0.5f, 4.5f, 0.3f), 1.5f, -28, 28);
-  for (int i = 0; i < 55; ++i) {
-    Sprite(embers->object(), s.Around(8, 40, -28, 28), 0.45f, 0.45f,
+  backGroundDrift* embers = Drift(set, "embers", Vec3(0.5f, 4.5f, 0.3f), 1.5f, -18, 18);
+  for (int i = 0; i < 60; ++i) {
+    Sprite(embers->object(), s.Around(5, 22, -18, 18), 0.7f, 0.7f,
            Soft(Color(1.0f, 0.6f, 0.25f, 0.95f), true));
   }
   for (int i = 0; i < 16; ++i) {
-    const Vec3 at = s.Around(115, 140, -60, -45);
-    Solid(set, at, eng::Primitives::Cone(s.Range(7, 12), s.Range(35, 60), 6),
+    const Vec3 at = s.Around(55, 70, -60, -48);
+    Solid(set, at, eng::Primitives::Cone(s.Range(4, 7), s.Range(22, 36), 6),
           Color(0.42f, 0.33f, 0.28f));
   }
 }
@@ -224,11 +225,11 @@ void World7(Object* set, Scatter& s) {  // chaos: nebulae, stars and planets
   const Color glow[] = {
       {0.95f, 0.4f, 0.8f, 0.22f}, {0.35f, 0.5f, 1.0f, 0.22f}, {0.6f, 0.3f, 0.95f, 0.2f}};
   for (int i = 0; i < 14; ++i) {
-    const float size = s.Range(40, 80);
-    Sprite(set, s.Direction(-0.2f, 0.8f) * 140.0f, size, size * 0.7f, Soft(glow[i % 3], true));
+    const float size = s.Range(22, 42);
+    Sprite(set, s.Direction(-0.95f, 0.3f) * 80.0f, size, size * 0.7f, Soft(glow[i % 3], true));
   }
-  Planet(set, Vec3(120, 50, 120), 20, Color(0.55f, 0.4f, 0.9f), Color(0.9f, 0.6f, 1.0f, 1));
-  Planet(set, Vec3(-130, 20, -110), 14, Color(0.95f, 0.55f, 0.4f), Color(0, 0, 0, 0));
+  Planet(set, Vec3(50, -35, 50), 10, Color(0.55f, 0.4f, 0.9f), Color(0.9f, 0.6f, 1.0f, 1));
+  Planet(set, Vec3(-55, -30, -45), 7, Color(0.95f, 0.55f, 0.4f), Color(0, 0, 0, 0));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace looks = puzzleSceneMenuLooks;
 namespace {
 
 const Vec2 kCentre{0.5f, 0.5f};
-const Color kPlate{1, 1, 1, 0.9f};
+const Color kPlate{1, 1, 1, 0.97f};
 const Color kNight{0.22f, 0.18f, 0.34f, 0.92f};
 
 }  // namespace
@@ -52,7 +52,7 @@ stepCountManager* BuildStepCount(Object* canvas) {
       uiKit::Panel("perfectEffect", o, kCentre, {156, 36}, {0, -80}, uiKit::kGold)->object();
   uiKit::Icon("star", perfect, "ui/icon/star", {0, 0.5f}, Vec2(30), {20, 0}, uiKit::kWhite);
   uiKit::Label("Text", perfect, "PERFECT!", kCentre, {120, 30}, {12, 0}, 20, uiKit::kWhite);
-  perfect->AddComponent<eng::Animator>(looks::PopIn())->Play("open");
+  perfect->AddComponent<eng::Animator>(looks::Appear());
   perfect->SetActive(false);
   counter->perfectEffectObjects.push_back(perfect);
   return counter;

@@ -84,6 +84,16 @@ std::shared_ptr<const eng::AnimatorController> PopIn() {
   return c;
 }
 
+std::shared_ptr<const eng::AnimatorController> Appear() {
+  static const auto c = [] {
+    Clip appear = Make("appear", 0.45f);
+    appear->Scale("", {{0, Vec3(0)}, {0.45f, Vec3(1), Ease::outBack}})
+        .Rotation("", {{0, Vec3(0, 0, 20)}, {0.45f, Vec3(0), Ease::out}});
+    return Controller({appear});
+  }();
+  return c;
+}
+
 std::shared_ptr<const eng::AnimatorController> Digit() {
   static const auto c = [] {
     // Played from about half-way, so the hop comes at once and the units go first.

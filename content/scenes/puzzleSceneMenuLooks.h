@@ -19,6 +19,8 @@ std::shared_ptr<const eng::AnimatorController> Window();
 std::shared_ptr<const eng::AnimatorController> MenuItem();
 // "hidden" (default), "open", "close": a clear-screen button or the replay gauge.
 std::shared_ptr<const eng::AnimatorController> PopIn();
+// "appear" (default): pops in whenever the object is switched on.
+std::shared_ptr<const eng::AnimatorController> Appear();
 // "stepCountTextObject_open": a digit that hops when the count changes.
 std::shared_ptr<const eng::AnimatorController> Digit();
 // "stay", "alert" (a pulse), "miss" (red): the target display.

@@ -239,11 +239,13 @@ void Hints(Object* canvas) {
              "拖动画面来转动视角", kCentre, {0, 120});
   htp->htp_charaChange = bubble("htp_charaChange", "タップで キャラクターチェンジ",
                                 "Tap to change character", "点击切换角色", {0.5f, 0}, {0, 330});
+  // A pulsing ring in a holder that the hint component moves.
   auto ring = [](const std::string& name, Object* parent) {
+    Object* holder = uiKit::Node(name, parent, kCentre, Vec2(10));
     Object* r =
-        uiKit::Icon(name, parent, "ui/ring", kCentre, Vec2(96), {0, 0}, uiKit::kGold)->object();
+        uiKit::Icon("ring", holder, "ui/ring", kCentre, Vec2(96), {0, 0}, uiKit::kGold)->object();
     r->AddComponent<eng::Animator>(looks::Pulse());
-    return r;
+    return holder;
   };
   Object* buttons = canvas->FindChild("moveButtonOrigine/moveButton/buttonSET");
   auto* pad = canvas->FindChild("moveButtonOrigine/moveButton")
@@ -252,6 +254,11 @@ void Hints(Object* canvas) {
   for (size_t i = 0; i < htp->htp_moveButtonVec.size(); ++i) {
     htp->htp_moveButtonVec[i] = ring("htp_moveButtonVec_" + std::to_string(i), htp->htp_charaMove);
     if (buttons && pad) htp->moveButton[i] = buttons->FindChild(pad->moveButtonString[i]);
+    if (eng::Object* arrow = htp->moveButton[i]) {
+      // The ring sits just around the arrow.
+      const Vec2 size = eng::RectTransform::Of(arrow)->size() * 1.2f;
+      eng::RectTransform::Of(htp->htp_moveButtonVec[i]->FindChild("ring"))->sizeDelta = size;
+    }
   }
   htp->charaChangeButtonVec = ring("charaChangeButtonVec", htp->htp_charaChange);
   std::function<Object*(Object*)> find = [&find](Object* at) -> Object* {
@@ -262,6 +269,10 @@ void Hints(Object* canvas) {
     return nullptr;
   };
   htp->charaChangeButton = find(canvas);
+  if (htp->charaChangeButton) {
+    const Vec2 size = eng::RectTransform::Of(htp->charaChangeButton)->size() * 1.25f;
+    eng::RectTransform::Of(htp->charaChangeButtonVec->FindChild("ring"))->sizeDelta = size;
+  }
 }
 
 }  // namespace
@@ -346,6 +357,9 @@ tutorialPopUp* BuildTutorials(Object* canvas) {
     ListButton(id < 100 ? popUp->tutorialItemArea_puzzle : popUp->tutorialItemArea_event, id,
                popUp);
   }
+  uiKit::Label3("note", window, "ステージで見た説明を もう一度 読めます",
+                "Read again the tips you have met on the stages", "可以再次阅读在关卡中看过的说明",
+                kBottom, {440, 40}, {0, 108}, 17, Color(0.22f, 0.2f, 0.28f, 0.7f));
   CloseButton(window, 50)->onClick.AddListener([popUp] { popUp->TutorialPopUp_Close(); });
 
   Object* item = Window("tutorialItemPopUp", canvas, {500, 800});

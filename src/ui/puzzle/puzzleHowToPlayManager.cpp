@@ -51,6 +51,11 @@ eng::Routine puzzleHowToPlayManager::CT_FollowMoveButtons() {
     for (size_t i = 0; i < moveButton.size(); ++i) {
       if (moveButton[i] && htp_moveButtonVec[i]) {
         htp_moveButtonVec[i]->SetPosition(moveButton[i]->position());
+        // As large as the arrow, however the pad is scaled.
+        eng::Object* parent = htp_moveButtonVec[i]->parent();
+        const eng::Vec3 s =
+            moveButton[i]->lossyScale() / (parent ? parent->lossyScale() : eng::Vec3(1));
+        htp_moveButtonVec[i]->SetLocalScale(s);
       }
     }
     co_await eng::NextFrame();
