@@ -1,7 +1,7 @@
 // What the browser test asks the running game, through Module.ccall: where a
-// named UI element is on the canvas, which scene is open, how the puzzle stands,
-// how many frames ran and whether a stage's clear is saved. Read-only; linked into the browser
-// build only.
+// named UI element is on the canvas, which scene is open, how the puzzle
+// stands, how many frames ran and whether a stage's clear is saved.
+// Read-only; linked into the browser build only.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
