@@ -71,8 +71,12 @@ class MenusTest : public ::testing::Test {
       return false;
     };
     ASSERT_TRUE(player.RunUntil(uncovered, 300)) << object->name() << " stays covered";
-    const eng::Vec2 at = eng::RectTransform::Of(object)->ScreenCenter();
-    // The game's loop routes input before each frame.
+    TapAt(eng::RectTransform::Of(object)->ScreenCenter());
+  }
+
+  // A press on one frame and its release on the next, as the game's loop
+  // routes input before each frame.
+  void TapAt(eng::Vec2 at) {
     eng::EventSystem::Handle(eng::InputEvent::PointerDown(at));
     player.RunFrames(1);
     eng::EventSystem::Handle(eng::InputEvent::PointerUp(at));

@@ -75,6 +75,22 @@ TEST_F(TutorialsTest, Stage4OpensTwoPagesOneAfterTheOtherAndStage2ThenOpensNone)
   EXPECT_EQ(State(eng::Scene::Find("tutorialItemPopUp")), "hidden");
 }
 
+TEST_F(TutorialsTest, APopUpTakesTheTapsMeantForIt) {
+  ASSERT_TRUE(Open(2));
+  UntilChecked();
+  ASSERT_EQ(popUp()->openedTutorials, std::vector<int>{1});
+  // A tap on the page beside its button, and the tap on its close button
+  // (which lies over the move pad): neither reaches the controls below.
+  eng::Object* window = eng::Scene::Find("tutorialItemPopUp");
+  TapAt(eng::RectTransform::Of(PageObject(1)->FindChild("title"))->ScreenCenter());
+  EXPECT_EQ(State(window), "open");
+  Tap(CloseButton());
+  Run(1.0f);
+  EXPECT_EQ(State(window), "close");
+  EXPECT_EQ(pm->step, 0);
+  EXPECT_EQ(player.result().actions, 0);
+}
+
 TEST_F(TutorialsTest, EveryPageShowsItsPictureAndTextInTheChosenLanguage) {
   ASSERT_TRUE(Open(0));
   for (auto lang : {coreManager::japanese, coreManager::english, coreManager::chinese}) {
