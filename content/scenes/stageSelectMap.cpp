@@ -104,7 +104,13 @@ void AddTrees(Object* body, int world) {
     tree->SetLocalRotation(eng::LookRotation(glm::cross(side, n), n));
     MeshObject("trunk", tree, eng::Primitives::Cylinder(0.025f, 0.1f, 6, p.earth), {0, 0.05f, 0});
     const Color crown = i % 2 ? p.decoA : p.gradationCenter;
-    MeshObject("crown", tree, eng::Primitives::Cone(0.09f, 0.2f, 8, crown), {0, 0.18f, 0});
+    // Crystal and star worlds grow points; the others round bushes.
+    const bool pointed =
+        p.up == terrainPalette::deco::crystals || p.up == terrainPalette::deco::stars;
+    MeshObject("crown", tree,
+               pointed ? eng::Primitives::Cone(0.08f, 0.18f, 6, crown)
+                       : eng::Primitives::Sphere(0.1f, 7, crown),
+               {0, pointed ? 0.16f : 0.14f, 0});
   }
 }
 
