@@ -77,6 +77,7 @@ TEST(TutorialPicture, EveryPageHasAPictureWithItsOwnContent) {
     const std::string bytes(reinterpret_cast<const char*>(picture.data()),
                             static_cast<size_t>(picture.width()) * picture.height() * 4);
     EXPECT_TRUE(seen.insert(bytes).second) << "tutorial " << id << " repeats another picture";
+    picture.WritePng((dir / ("tutorial_" + std::to_string(id) + ".png")).string());
     const int ox = (index % 4) * w, oy = (5 - index / 4) * h;
     ++index;
     for (int y = 0; y < h; ++y) {

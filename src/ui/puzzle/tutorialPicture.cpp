@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kCell = 62;
 const Color kSky{0.93f, 0.95f, 1.0f, 1};
-const Color kWind{1, 1, 1, 0.85f};
+const Color kWind{0.45f, 0.62f, 0.92f, 0.9f};
 
 void Floor(picturePainter& p, int x0, int x1, int z0, int z1, int height = 1) {
   for (int z = z0; z <= z1; ++z) {
@@ -141,32 +141,38 @@ void Float(picturePainter& p) {
   GridArrow(p, {3.3f, 2.2f, 1.0f}, {3.3f, 3.2f, 1.0f});
 }
 
+// An arc of arrow from `a` up over to `b`, in picture pixels.
+void ArcArrow(picturePainter& q, Vec2 a, Vec2 b, float rise) {
+  const Vec2 top = (a + b) * 0.5f + Vec2(0, rise);
+  Vec2 last = a;
+  for (int i = 1; i <= 10; ++i) {
+    const float t = i / 10.0f;
+    const Vec2 pt = a * (1 - t) * (1 - t) + top * 2.0f * t * (1 - t) + b * t * t;
+    if (i < 10) q.Line(last, pt, 10, kHint);
+    last = pt;
+  }
+  const Vec2 d = b - top;
+  q.Arrow(b - d * (28 / std::sqrt(d.x * d.x + d.y * d.y)), b, 10, 24, kHint);
+}
+
 void SplashCrumble(picturePainter& p) {
-  p.LookAt({2, 1.2f, 1}, kCell);
+  p.LookAt({2.8f, 1.5f, 0.5f}, kCell);
+  // The splash throws kolu one cell on, up onto the column; past it a cracked
+  // floor, then the hole a broken one leaves.
   Floor(p, 0, 1, 0, 0);
   Ground(p, 2, 0, 0, 2);
-  Ground(p, 3, 0, 0, 2);
   JumpSplash(p, {1, 1, 0});
   Character(p, {0, 1, 0}, Chara::kolu, true);
-  Ground(p, 1, 0, 1);
-  CrackedFloor(p, 2, 0, 1);
-  Ground(p, 4, 0, 1);
-  Character(p, {1, 1, 1}, Chara::sefi);
+  Ground(p, 3, 0, 0);
+  CrackedFloor(p, 3, 1, 0);
+  Ground(p, 5, 0, 0, 2);
   p.Queue({99, 99, 99}, [](picturePainter& q) {
-    const Vec2 a = q.Iso({1.5f, 1.5f, 0.5f}), b = q.Iso({2.5f, 2.6f, 0.5f});
-    const Vec2 top = (a + b) * 0.5f + Vec2(0, 70);
-    std::vector<Vec2> arc;
-    for (int i = 0; i <= 12; ++i) {
-      const float t = i / 12.0f;
-      arc.push_back(a * (1 - t) * (1 - t) + top * 2.0f * t * (1 - t) + b * t * t);
-    }
-    for (size_t i = 0; i + 3 < arc.size(); ++i) q.Line(arc[i], arc[i + 1], 10, kHint);
-    q.Arrow(arc[arc.size() - 4], arc.back(), 10, 24, kHint);
-    // Chips falling out of the crumbling floor.
-    const Vec2 c = q.Iso({2.5f, 0.2f, 1.9f});
-    for (int i = 0; i < 3; ++i) {
-      const Vec2 d = c + Vec2(-18.0f + 18 * i, -20.0f - 10 * (i % 2));
-      q.Polygon({d, d + Vec2(9, 3), d + Vec2(4, -8)}, Color(0.62f, 0.55f, 0.48f));
+    ArcArrow(q, q.Iso({1.5f, 1.4f, 0.5f}), q.Iso({2.5f, 2.3f, 0.5f}), 60);
+    // Chips falling through the hole.
+    const Vec2 c = q.Iso({4.5f, 1.0f, 0.5f});
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 d = c + Vec2(-20.0f + 13 * i, -12.0f - 14 * (i % 2));
+      q.Polygon({d, d + Vec2(10, 3), d + Vec2(4, -9)}, Color(0.62f, 0.55f, 0.48f));
     }
   });
 }
@@ -300,14 +306,14 @@ void OverWind(picturePainter& p) {
   Character(p, {2, 1, 0}, Chara::kolu, true);
   Character(p, {1, 1, 1}, Chara::sefi);
   p.Queue({9, 9, 9}, [](picturePainter& q) {
-    for (int i = 0; i < 4; ++i) {
-      const Vec2 a = q.Iso({-0.5f, 2.2f + 0.3f * i, 0.2f + 0.4f * i});
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 a = q.Iso({-0.4f, 2.4f, 0.5f}) + Vec2(-10.0f + 40 * i, 40.0f - 26 * i);
       std::vector<Vec2> wave;
-      for (int k = 0; k <= 16; ++k) {
-        wave.push_back(a + Vec2(k * 14.0f, -k * 7.0f + std::sin(k * 0.8f + i) * 5));
+      for (int k = 0; k <= 9; ++k) {
+        wave.push_back(a + Vec2(k * 16.0f, -k * 8.0f + std::sin(k * 0.9f + i) * 6));
       }
-      for (size_t k = 0; k + 2 < wave.size(); ++k) q.Line(wave[k], wave[k + 1], 4, kWind);
-      q.Arrow(wave[wave.size() - 3], wave.back() + Vec2(8, -4), 4, 14, kWind);
+      for (size_t k = 0; k + 2 < wave.size(); ++k) q.Line(wave[k], wave[k + 1], 6, kWind);
+      q.Arrow(wave[wave.size() - 3], wave.back() + Vec2(12, -6), 6, 18, kWind);
     }
     Tick(q, q.Iso({2.5f, 2.4f, 0.5f}) + Vec2(0, 8), 15);
     Cross(q, q.Iso({2.5f, 1.2f, 1.5f}) + Vec2(0, -10), 15);
