@@ -10,6 +10,7 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
+import { createServer } from 'node:http';
 import { execFileSync } from 'node:child_process';
 
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -54,9 +55,37 @@ function solutionMoves(code) {
 let server, browser, base;
 const problems = [];
 
+// A ranking web app on loopback that keeps every form it is sent (field names
+// in order, values) and answers as the spreadsheet app does, for any page.
+let ranking, rankingUrl;
+const forms = [];
+function startRanking() {
+  ranking = createServer((req, res) => {
+    let body = '';
+    req.on('data', (c) => { body += c; });
+    req.on('end', () => {
+      const type = req.headers['content-type'] || '';
+      const boundary = /boundary=(.+)$/.exec(type)?.[1];
+      const fields = [];
+      for (const part of boundary ? body.split('--' + boundary) : []) {
+        const m = /name="([^"]+)"\r\n\r\n([\s\S]*)\r\n$/.exec(part);
+        if (m) fields.push([m[1], m[2]]);
+      }
+      forms.push({ method: req.method, type, fields });
+      res.writeHead(200, { 'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*' });
+      res.end('{}');
+    });
+  });
+  return new Promise((ok) => ranking.listen(0, '127.0.0.1', () => {
+    rankingUrl = `http://127.0.0.1:${ranking.address().port}/`;
+    ok();
+  }));
+}
+
 before(async () => {
   mkdirSync(SHOTS, { recursive: true });
   server = await startServer({ dir: WEB, port: 0 });
+  await startRanking();
   base = `http://127.0.0.1:${server.address().port}/`;
   browser = await chromium.launch({
     executablePath: chromiumPath(),
@@ -69,6 +98,7 @@ before(async () => {
 after(async () => {
   await browser?.close();
   server?.close();
+  ranking?.close();
 });
 
 async function openPage(context, query = '') {
@@ -141,8 +171,9 @@ async function playMoves(page, moves) {
 }
 
 describe('Kolu in the browser', { timeout: 600000 }, () => {
-  test('title, a tap to start, a stage cleared by taps on the move pad, the clear kept over a reload', async () => {
+  test('title, a tap to start, a stage cleared by taps on the move pad and sent to the ranking, the clear kept over a reload', async () => {
     const context = await browser.newContext(PHONE);
+    await context.addInitScript((url) => { window.koluEnv = { KOLU_RANKING_URL: url }; }, rankingUrl);
     const page = await openPage(context);
     await waitForScene(page, 'titleScene');
     await centreOf(page, 'startButton');
@@ -168,6 +199,18 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     await playMoves(page, solutionMoves('a0'));
     await page.waitForFunction(() => window.kolu.puzzle()?.condition === 2, null, { timeout: 20000 });
     assert.equal(await page.evaluate((s) => window.kolu.cleared(s), STAGE), true, 'the clear is saved');
+    // The clear went to the ranking through fetch: a multipart form, fields in order.
+    const deadline = Date.now() + 10000;
+    let score;
+    while (!(score = forms.find((f) => f.fields[0]?.[1] === 'saveScore')) && Date.now() < deadline) {
+      await page.waitForTimeout(200);
+    }
+    assert.ok(score, `a saveScore form arrived (got ${forms.map((f) => f.fields[0]?.[1]).join(', ')})`);
+    assert.equal(score.method, 'POST');
+    assert.match(score.type, /^multipart\/form-data/);
+    assert.deepEqual(score.fields.map(([name]) => name), ['method', 'sheet', 'data']);
+    const data = JSON.parse(score.fields[2][1]);
+    assert.ok(data.id && 'score' in data, `the ranking data is whole: ${score.fields[2][1]}`);
     await page.waitForTimeout(2500);  // the clear screen comes in
     await page.screenshot({ path: join(SHOTS, '06-clear.png') });
 
