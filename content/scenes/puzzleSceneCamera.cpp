@@ -4,15 +4,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/coreManager.h"
 #include "engine/anim/animationClip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animatorController.h"
 #include "engine/core/object.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
-#include "engine/render/meshBuilder.h"
 #include "engine/render/meshRenderer.h"
 #include "engine/render/primitives.h"
 #include "sceneBuild.h"
@@ -80,35 +77,6 @@ std::shared_ptr<const eng::AnimatorController> LensMoves() {
   return controller;
 }
 
-// The field of view the camera takes when it starts.
-float FieldOfView() {
-  return 40 - 10 * coreManager::GetAspectRate();
-}
-
-// A screen-filling picture at the far end of the view, lighter at the top,
-// showing the middle of the square background texture at the screen's shape.
-std::shared_ptr<eng::Mesh> BackdropMesh(float aspect) {
-  const float h = 2 * kBackdropDistance * std::tan(FieldOfView() * 0.5f * kPi / 180) * 1.06f;
-  const float w = h * aspect;
-  // Portrait screens show a vertical band of the texture, landscape ones a
-  // horizontal band (the background camera's view is widened to match).
-  const float u = aspect < 1 ? aspect : 1, v = aspect < 1 ? 1 : 1 / aspect;
-  auto mesh = std::make_shared<eng::Mesh>();
-  eng::MeshBuilder b(*mesh);
-  const Vec3 n(0, 0, -1);
-  const Color top(1, 1, 1, 1), bottom(0.86f, 0.86f, 0.9f, 1);
-  b.SetColor(bottom);
-  const uint32_t v0 = b.Vertex({-w / 2, -h / 2, 0}, n, {0.5f - u / 2, 0.5f - v / 2});
-  const uint32_t v1 = b.Vertex({w / 2, -h / 2, 0}, n, {0.5f + u / 2, 0.5f - v / 2});
-  b.SetColor(top);
-  const uint32_t v2 = b.Vertex({w / 2, h / 2, 0}, n, {0.5f + u / 2, 0.5f + v / 2});
-  const uint32_t v3 = b.Vertex({-w / 2, h / 2, 0}, n, {0.5f - u / 2, 0.5f + v / 2});
-  b.Indices(v0, v1, v2, n);
-  b.Indices(v0, v2, v3, n);
-  b.Finish();
-  return mesh;
-}
-
 // Soft specks of light all around the background camera, at fixed places (no
 // draw from the game's random source, so headless runs stay the same).
 void AddSpecks(Object* centre) {
@@ -155,11 +123,10 @@ puzzleCamera* BuildCamera() {
 
 void BuildBackGroundCamera(puzzleCamera* camera, Object* backGround) {
   Object* lens = camera->object()->FindChild(kLens);
-  const float aspect =
-      static_cast<float>(eng::Screen::width()) / static_cast<float>(eng::Screen::height());
+  // The backdrop's picture is fitted to the screen by the background camera.
   Object* backdrop = Child(lens, "backGround");
   backdrop->SetLocalPosition({0, 0, kBackdropDistance});
-  backdrop->AddComponent<eng::MeshFilter>(BackdropMesh(aspect));
+  backdrop->AddComponent<eng::MeshFilter>();
   eng::Material m;
   m.shading = eng::Material::Shading::unlit;
   auto* renderer = backdrop->AddComponent<eng::MeshRenderer>(std::vector<eng::Material>{m});
@@ -172,9 +139,6 @@ void BuildBackGroundCamera(puzzleCamera* camera, Object* backGround) {
   auto* view = eye->AddComponent<eng::Camera>();
   view->depth = -1;
   view->farClip = 300;
-  // As tall as the main view on portrait screens, as wide on landscape ones.
-  const float half = std::tan(FieldOfView() * 0.5f * kPi / 180) * (aspect < 1 ? 1 : aspect);
-  view->fieldOfView = 2 * std::atan(half) * 180 / kPi;
   auto* follow = eye->AddComponent<backGroundCamera>();
   follow->_puzzleCamera = lens;
   follow->_backGroundCamera = eye;

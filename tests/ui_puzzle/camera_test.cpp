@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 
 #include "controlsTestSupport.h"
+#include "engine/render/mesh.h"
 #include "engine/render/meshRenderer.h"
 #include "engine/render/texture.h"
 #include "ui/puzzle/backGroundCamera.h"
@@ -114,6 +115,32 @@ TEST_F(CameraTest, FieldOfViewFollowsTheScreenShape) {
     ASSERT_TRUE(Open("ctl_corridor", c.w, c.h));
     EXPECT_NEAR(camera->camera->fieldOfView, c.fov, 0.01f) << c.w << "x" << c.h;
   }
+}
+
+TEST_F(CameraTest, ATurnedScreenRefitsTheViewAndTheBackdrop) {
+  ASSERT_TRUE(Open("ctl_corridor"));
+  auto* backdrop = eng::Scene::Find("backGround")->GetComponent<eng::MeshFilter>();
+  auto width = [backdrop] {
+    const eng::Bounds b = [&] {
+      eng::Mesh m = *backdrop->sharedMesh();
+      m.RecalculateBounds();
+      return m.bounds;
+    }();
+    return b.size().x / b.size().y;
+  };
+  EXPECT_NEAR(width(), 540.0f / 960.0f, 1e-3f);
+  eng::Screen::SetSize(1280, 720);
+  Frames(2);
+  EXPECT_NEAR(camera->camera->fieldOfView, 33.75f, 0.01f);
+  EXPECT_NEAR(width(), 1280.0f / 720.0f, 1e-3f) << "the backdrop keeps the screen's shape";
+}
+
+TEST(CameraFit, WideGardensAreSeenWholeAndSmallOnesAtTheModesDistance) {
+  // Radius of the garden -> the factor on the dolly's distance, portrait 9:16.
+  EXPECT_EQ(puzzleCamera::FitScale(5, 41.85f, 0.5625f), 1);
+  EXPECT_NEAR(puzzleCamera::FitScale(8, 41.85f, 0.5625f), 8 * 1.12f / (0.3823f * 0.5625f) / 33,
+              0.01f);
+  EXPECT_EQ(puzzleCamera::FitScale(8, 33.75f, 1.7778f), 1) << "landscape is limited by its height";
 }
 
 TEST_F(CameraTest, ShakesDecayAndADelayedShakeIsNotDoubled) {

@@ -6,7 +6,9 @@
 
 #include "controlsTestSupport.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvasGroup.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "ui/puzzle/puzzleCharaCanvasEffect.h"
 
@@ -101,6 +103,34 @@ TEST_F(MovePadTest, ATapAndAKeyAfterAQuarterTurnSendTheSameWord) {
   Tap(Key::up);
   EXPECT_EQ(LitArrow(), tapped);
   EXPECT_EQ(tapped, "right") << "after a quarter turn the top arrow is +X";
+}
+
+TEST_F(MovePadTest, OnlyAPressThatBeginsOnAnArrowMoves) {
+  ASSERT_TRUE(Open("ctl_corridor"));
+  const eng::Vec2 arrow =
+      eng::RectTransform::Of(pad->object()->FindChild("buttonSET/forward"))->ScreenCenter();
+  // A pop-up's window over the pad takes the press and its release.
+  eng::Object* window = eng::Object::Create("window", eng::Scene::Find("Canvas"));
+  eng::RectTransform::Of(window)->Stretch();
+  window->AddComponent<eng::Image>();
+  window->AddComponent<eng::Button>()->onClick.AddListener([window] { window->SetActive(false); });
+  Tap(Key::up);
+  EXPECT_TRUE(window->activeSelf());
+  Frame({eng::InputEvent::PointerDown(arrow), eng::InputEvent::PointerUp(arrow)});
+  EXPECT_FALSE(window->activeSelf()) << "the window took the tap";
+  Frames(3);
+  EXPECT_EQ(pm->step, 0) << "neither the key nor the tap reached the pad under it";
+  // A drag that begins on the empty screen and ends on an arrow turns the
+  // camera and moves nothing.
+  Frame({eng::InputEvent::PointerDown({270, 560})});
+  for (int i = 1; i <= 10; ++i)
+    Frame({eng::InputEvent::PointerMove(eng::Vec2(270, 560) +
+                                        (arrow - eng::Vec2(270, 560)) * (i / 10.0f))});
+  Frame({eng::InputEvent::PointerUp(arrow)});
+  EXPECT_EQ(pm->step, 0);
+  Frames(40);
+  Frame({eng::InputEvent::PointerDown(arrow), eng::InputEvent::PointerUp(arrow)});
+  EXPECT_EQ(pm->step, 1) << "with the window gone, the tap moves";
 }
 
 TEST_F(MovePadTest, KeysMoveTheCharacterThroughTheSameGuardsAsTaps) {

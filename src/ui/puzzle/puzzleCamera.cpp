@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "blocks/gimmick/blockBase.h"
 #include "core/coreManager.h"
 #include "core/utility.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "stage/blockManager.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ void puzzleCamera::Start() {
   eng::Object* cameraObject = object()->FindChild("axieY/axieX/puzzleCameraObject/puzzleCamera");
   camera = cameraObject ? cameraObject->GetComponent<eng::Camera>() : nullptr;
   magnitudePoint = axieY;
-  if (camera) camera->fieldOfView = 40 - 10 * coreManager::GetAspectRate();
+  FitScreen();
   if (eng::Object* o = eng::Scene::Find("puzzleCharaManager")) {
     puzzleCharaManager = o->GetComponent<::puzzleCharaManager>();
   }
@@ -49,9 +52,31 @@ void puzzleCamera::Start() {
   StartRoutine(CT_AutoRotateY());
   StartRoutine(CT_FollowChara());
   StartRoutine(CT_Shake());
+  StartRoutine(CT_FitStage());
   isAutoRotateY = false;
   Camera_Origin();
   BackGroundSetting();
+}
+
+void puzzleCamera::Update() {
+  if (eng::Screen::width() != fittedWidth_ || eng::Screen::height() != fittedHeight_) FitScreen();
+}
+
+void puzzleCamera::FitScreen() {
+  fittedWidth_ = eng::Screen::width();
+  fittedHeight_ = eng::Screen::height();
+  if (!camera) return;
+  camera->fieldOfView = 40 - 10 * coreManager::GetAspectRate();
+  const float aspect = static_cast<float>(fittedWidth_) / static_cast<float>(fittedHeight_);
+  zoomFitScale = FitScale(gardenRadius_, camera->fieldOfView, aspect);
+}
+
+float puzzleCamera::FitScale(float radius, float fieldOfView, float aspect) {
+  constexpr float kMargin = 1.12f;
+  const float halfV = std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f);
+  const float half = std::min(halfV, halfV * aspect);  // the narrower way of the screen
+  const float needed = radius * kMargin / half;
+  return std::max(1.0f, needed / -kFarDolly.z);
 }
 
 void puzzleCamera::Camera_Origin() {
@@ -146,11 +171,27 @@ eng::Routine puzzleCamera::CT_MoveOrigin() {
   }
 }
 
+eng::Routine puzzleCamera::CT_FitStage() {
+  // The layout places its blocks in the first moments of the scene.
+  co_await eng::Wait(0.5f);
+  auto* blocks = eng::Scene::FindComponentOn<blockManager>("blockManager");
+  if (!blocks) co_return;
+  float radius = 0;
+  for (const blockBase* b : blocks->stageBlockBase) {
+    if (!b || !eng::IsAlive(b->object())) continue;
+    const eng::Vec3 p = b->object()->position();
+    radius = std::max(radius, std::sqrt(p.x * p.x + p.z * p.z) + 0.7f);
+  }
+  gardenRadius_ = radius;
+  FitScreen();
+}
+
 eng::Routine puzzleCamera::CT_Zoom() {
   while (cameraMode != exitStage) {
     if (puzzleCameraObject) {
       const eng::Vec3 p = puzzleCameraObject->localPosition();
-      puzzleCameraObject->SetLocalPosition(p + (zoomPos - p) * zoomSpeed * eng::Time::deltaTime());
+      const eng::Vec3 to = zoomPos * zoomFitScale;
+      puzzleCameraObject->SetLocalPosition(p + (to - p) * zoomSpeed * eng::Time::deltaTime());
     }
     co_await eng::NextFrame();
   }

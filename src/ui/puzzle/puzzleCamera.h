@@ -50,8 +50,13 @@ class puzzleCamera : public eng::Component {
   eng::Vec3 magnitudeVec{0, 0, 0};
   eng::Object* magnitudePoint = nullptr;
   bool isCameraShakeWaitTime_running = false;
+  // Factor on the dolly's distance so that a garden wider than the view at
+  // the modes' distances fits with a margin; never below 1. Fitted once the
+  // stage has placed its blocks, and again when the screen changes shape.
+  float zoomFitScale = 1;
 
   void Start() override;
+  void Update() override;
 
   void Camera_Origin();
   void Camera_AllCharaZoom();
@@ -66,12 +71,20 @@ class puzzleCamera : public eng::Component {
   void PlayCamera_Reset();
   void PlayCamera_ExitStage();
   void BackGroundSetting();
+  // The factor `zoomFitScale` takes for a garden reaching `radius` cells from
+  // the orbit's axis, seen with this vertical field of view on this screen.
+  static float FitScale(float radius, float fieldOfView, float aspect);
 
  private:
   // Re-enters a remembered mode through its setter (4 and 5 keep, others origin).
   void ReturnToMode(mode _mode);
   eng::Routine CT_MoveOrigin();
   eng::Routine CT_Zoom();
+  eng::Routine CT_FitStage();
+  // Field of view from the screen's shape, and the garden fitted to it.
+  void FitScreen();
+  float gardenRadius_ = 0;
+  int fittedWidth_ = 0, fittedHeight_ = 0;
   eng::Routine CT_AutoRotateY();
   eng::Routine CT_FollowChara();
   eng::Routine CT_Shake();
