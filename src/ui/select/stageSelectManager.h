@@ -37,7 +37,6 @@ class stageSelectManager : public managerBase {
   std::vector<eng::Image*> demoImages;
   ::stageIconStudio* stageIconStudio = nullptr;  // renders the images' icons
   bool isOpen_DemoWindowAniCon = false;
-  int selectWorldID = 0;
   eng::Object* debugMenuObject = nullptr;
   eng::Object* demoAspectMoveObject = nullptr;
   eng::Object* BG_default = nullptr;
