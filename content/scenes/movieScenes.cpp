@@ -154,7 +154,7 @@ Movie Opening() {
          NightGarden(cut);
          Ship(cut, kShipAt, -20, {{T::lookRightUpStay_onStarShip}, {}}, {}, 0.1f);
          ShootingStar(cut, {30, 40, 60}, {-3, 0.8f, 4}, 0.3f, 3.2f);
-         Lens(cut, {4, 1.6f, -9}, {4, 1.9f, -9.5f}, {-2, 6, 20}, 4, kNightHigh);
+         Lens(cut, {1, 1.5f, -4.5f}, {1, 1.7f, -5}, {-2, 6, 20}, 4, kNightHigh);
        },
        {"そのとき――", "And then...", "就在这时——"}},
       {4,
@@ -162,7 +162,7 @@ Movie Opening() {
          NightGarden(cut);
          Ship(cut, kShipAt, -20, {{T::bikkuri_onStarShip}, {}}, {}, 0.1f);
          ScatteredPieces(cut, kGlow);
-         Lens(cut, kShipAt + Vec3(-1.5f, 2.6f, 4.5f), kShipAt + Vec3(-1.3f, 2.5f, 4.0f),
+         Lens(cut, kShipAt + Vec3(-3.5f, 2.4f, 2.5f), kShipAt + Vec3(-3.2f, 2.3f, 2.2f),
               kShipAt + Vec3(-0.3f, 1.8f, 0), 4, kNightHigh);
        },
        {"流れ星が、庭に落ちてきた！", "A shooting star fell into the garden!",
@@ -226,9 +226,9 @@ Movie EncountGirl() {
          NightGarden(cut);
          storySet::Chara(cut, Who::sefi, crater, 20);
          storySet::Chara(cut, Who::kolu, crater + Vec3(1.0f, 0, -0.2f), 10);
-         storySet::Comet(cut, {-40, 45, 120}, 3);
-         Lens(cut, crater + Vec3(0.5f, 0.8f, -4), crater + Vec3(0.5f, 0.5f, -3.5f), {-20, 30, 80},
-              5, kNightHigh);
+         storySet::Comet(cut, {40, 45, 120}, 3);
+         Lens(cut, crater + Vec3(-1.5f, 1.1f, -5.5f), crater + Vec3(-1.3f, 1.0f, -5),
+              crater + Vec3(2, 1.5f, 6), 5, kNightHigh);
        },
        {"かけらを集めれば、船は飛び、セフィは帰れる。",
         "Gather the pieces, and the ship will fly and Sefi can go home.",
@@ -283,7 +283,8 @@ Movie NextPlanet() {
                              {{T::lookRight_onStarShip}, {}}, 1);
          Fly(ship, {{0, Vec3(0, 0, -4)}, {5, Vec3(0, 0.5f, 6)}}, 5, {},
              {{0, 0.0f}, {2.5f, 0.6f, Ease::smooth}, {5, 0.0f, Ease::smooth}});
-         Lens(cut, {5, 2.5f, -3}, {4, 2.5f, 4}, {0, 0.8f, 1}, 5, kSpaceHigh);
+         // The lens rides along with the ship.
+         Lens(ship, {5.5f, 3, -5.5f}, {5, 2.6f, 1.5f}, {0, 0.8f, 1}, 5, kSpaceHigh);
        },
        {"となりの星まで、ひとっとび！", "Off to the next planet in one hop!",
         "一口气飞向邻近的星球！"}},
@@ -413,7 +414,7 @@ Movie GoToComet() {
               {4, Vec3(-0.1f, 0, 4)},
               {5, Vec3(0, 0.1f, 5)}},
              5, {}, {{0, 0.0f}, {1, 0.8f}, {2, -0.6f}, {3, 0.7f}, {4, -0.5f}, {5, 0.0f}});
-         Lens(cut, {2.5f, 2.2f, -4}, {2.5f, 2.2f, 1}, {0, 1, 4}, 5, kSpaceHigh);
+         Lens(ship, {3.5f, 2.4f, -5}, {3, 2.2f, -4.5f}, {0, 1, 4}, 5, kSpaceHigh);
        },
        {"めざすは、セフィのふるさと――彗星！", "Next stop: Sefi's home - the comet!",
         "目标是塞菲的故乡——彗星！"}},
@@ -471,7 +472,7 @@ Movie StarGirlPiece() {
        [heart](Object* cut) {
          CometGround(cut);
          Object* sefi = storySet::Chara(cut, Who::sefi, heart + Vec3(0, -0.8f, -0.8f), 0);
-         Object* aura = storySet::StarPiece(sefi, {0, 0, 0}, 1.2f, kSefiGlow);
+         Object* aura = storySet::Aura(sefi, {0, 0, 0}, 1.2f, kSefiGlow);
          AnimationClip grow("grow", 5);
          grow.Scale("", {{0, Vec3(0)}, {1.5f, Vec3(0)}, {5, Vec3(1), Ease::out}});
          storySet::Play(aura, grow);
@@ -486,7 +487,7 @@ Movie StarGirlPiece() {
        [heart](Object* cut) {
          CometGround(cut);
          Object* sefi = storySet::Chara(cut, Who::sefi, heart + Vec3(0, -0.8f, -0.8f), 180);
-         storySet::StarPiece(sefi, {0, 0, 0}, 1.2f, kSefiGlow);
+         storySet::Aura(sefi, {0, 0, 0}, 1.2f, kSefiGlow);
          Lens(cut, heart + Vec3(0.3f, -0.4f, -3.6f), heart + Vec3(0.2f, -0.4f, -2.8f),
               heart + Vec3(0, -0.5f, -0.8f), 5, kSpaceHigh);
        },
@@ -527,7 +528,7 @@ Movie StarPieceGoToComet() {
                                {1.5f, 4.5f});
          Object* riser = Object::Create("riser", cut);
          storySet::Chara(riser, Who::sefi, {0, 0, 0}, 200);
-         storySet::StarPiece(riser, {0, 0, 0}, 1.1f, kSefiGlow);
+         storySet::Aura(riser, {0, 0, 0}, 1.1f, kSefiGlow);
          Fly(riser,
              {{0, Vec3(0.8f, 0.5f, 0.5f)},
               {1.5f, Vec3(0.8f, 0.5f, 0.5f)},
@@ -604,7 +605,7 @@ Movie Epilogue() {
          NightGarden(cut);
          Ship(cut, kShipAt, -20, {{T::bikkuri_onStarShip}, {}}, {}, 0.05f);
          ShootingStar(cut, {30, 40, 60}, {-3, 0.8f, 4}, 0.2f, 2.5f);
-         Lens(cut, {4, 1.6f, -9}, {4, 1.9f, -9.5f}, {-2, 6, 20}, 4, kNightHigh);
+         Lens(cut, {1, 1.5f, -4.5f}, {1, 1.7f, -5}, {-2, 6, 20}, 4, kNightHigh);
        },
        {"庭のまんなかに、落ちてきた。", "...fell right into the middle of the garden.",
         "落在了庭园的正中央。"}},
@@ -651,7 +652,7 @@ Movie HappyEnd() {
                              {{T::lookRight_onStarShip}, {}}, 1);
          Fly(ship, {{0, Vec3(0, 0, -3)}, {6, Vec3(1, 1, 10)}}, 6, {},
              {{0, 0.0f}, {3, -0.5f, Ease::smooth}, {6, 0.0f, Ease::smooth}});
-         Lens(cut, {4, 2, -6}, {3, 3, 2}, {0, 1, 4}, 6, kSpaceHigh);
+         Lens(ship, {5.5f, 2.6f, -7.5f}, {4.5f, 3.5f, -4}, {0, 1, 3}, 6, kSpaceHigh);
        },
        {"こんどは、どこへ行こう？", "Where shall we go next?", "下一次，去哪里呢？"}},
       {4,

@@ -366,14 +366,20 @@ Object* StarPiece(Object* parent, Vec3 position, float size, Color color) {
                    {{}, {0, 0, static_cast<float>(i) * 72}, {1, 1, 0.6f}}, color);
   }
   decoStyle::Glow(piece, "model", m);
+  Aura(piece, {0, 0, 0}, size, color);
+  return piece;
+}
+
+Object* Aura(Object* parent, Vec3 position, float size, Color color) {
   Object* halo = decoStyle::Part(
-      piece, "halo",
+      parent, "aura",
       Solid(*Primitives::Sphere(size, 10), {}, decoStyle::Mix(color, {1, 1, 1}, 0.5f)));
+  halo->SetLocalPosition(position);
   auto& material = halo->GetComponent<eng::MeshRenderer>()->materials[0];
   material.shading = eng::Material::Shading::unlit;
   material.blend = eng::Material::Blend::additive;
-  material.color = Color(1, 1, 1, 0.35f);
-  return piece;
+  material.color = Color(1, 1, 1, 0.3f);
+  return halo;
 }
 
 Object* Bubble(Object* parent, Vec3 position, float radius) {
@@ -388,14 +394,16 @@ Object* Bubble(Object* parent, Vec3 position, float radius) {
 eng::Camera* Lens(Object* parent, Vec3 from, Vec3 to, Vec3 at, float seconds, Color clear) {
   Object* lens = decoStyle::Node(parent, "lens", from);
   lens->SetTag("MainCamera");
-  lens->LookAt(at);
+  // `at` is in the parent's frame too, so a lens can ride along with a moving piece.
+  const Vec3 target = parent ? parent->TransformPoint(at) : at;
+  lens->LookAt(target);
   auto* camera = lens->AddComponent<eng::Camera>();
   camera->clearColor = clear;
   camera->fieldOfView = 50;
   camera->farClip = 800;
   if (to != from) {
     Object* probe = decoStyle::Node(parent, "probe", to);
-    probe->LookAt(at);
+    probe->LookAt(target);
     eng::AnimationClip move("move", seconds);
     move.Position("", {{0, from}, {seconds, to, eng::Ease::smooth}});
     const Vec3 start = lens->localEulerAngles();

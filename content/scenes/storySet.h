@@ -38,9 +38,12 @@ eng::Object* Planet(eng::Object* parent, eng::Vec3 position, float radius, eng::
                     eng::Color sea, bool ring);
 eng::Object* Comet(eng::Object* parent, eng::Vec3 position, float size);
 eng::Object* StarPiece(eng::Object* parent, eng::Vec3 position, float size, eng::Color color);
+// A soft additive glow around a piece or a character.
+eng::Object* Aura(eng::Object* parent, eng::Vec3 position, float size, eng::Color color);
 eng::Object* Bubble(eng::Object* parent, eng::Vec3 position, float radius);
 // A lens of this cut (tagged "MainCamera") at `from` looking at `at`; when
-// `to` differs it travels there, still looking at `at`, over `seconds`.
+// `to` differs it travels there, still looking at `at`, over `seconds`. All
+// three points are in the parent's frame.
 eng::Camera* Lens(eng::Object* parent, eng::Vec3 from, eng::Vec3 to, eng::Vec3 at, float seconds,
                   eng::Color clear);
 // Plays one clip on `o` from its start (moves of pieces, flights).
