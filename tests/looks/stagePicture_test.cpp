@@ -5,7 +5,9 @@
 // goal show, and the theme's ground colour is there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <glm/common.hpp>
 #include <set>
 #include <sstream>
 
@@ -19,6 +21,8 @@
 #include "fx/WaterColorFilter.h"
 #include "fx/puzzleScreenLook.h"
 #include "glSession.h"
+#include "puzzle/puzzleCharaBase.h"
+#include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
 #include "ui/puzzle/puzzleBackGround.h"
 #include "ui/puzzle/puzzleCamera.h"
@@ -36,11 +40,18 @@ void PrintTo(const Shot& s, std::ostream* out) {
   *out << s.name;
 }
 
-float ShareOf(const eng::Bitmap& image, eng::Color c, float tolerance = 0.03f) {
+// Share of the pixels of the window `box` (x0, y0, x1, y1; whole image when
+// empty) whose chromaticity is that of `c`.
+float ShareOf(const eng::Bitmap& image, eng::Color c, float tolerance = 0.03f,
+              glm::ivec4 box = {0, 0, 0, 0}) {
+  if (box == glm::ivec4(0)) box = {0, 0, image.width(), image.height()};
+  box = glm::clamp(box, glm::ivec4(0),
+                   glm::ivec4(image.width(), image.height(), image.width(), image.height()));
   const float sum = c.r + c.g + c.b;
-  int hits = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
+  int hits = 0, all = 0;
+  for (int y = box.y; y < box.w; ++y) {
+    for (int x = box.x; x < box.z; ++x) {
+      ++all;
       const uint8_t* p = image.at(x, y);
       const float s = static_cast<float>(p[0] + p[1] + p[2]);
       if (s < 60) continue;
@@ -48,7 +59,19 @@ float ShareOf(const eng::Bitmap& image, eng::Color c, float tolerance = 0.03f) {
         ++hits;
     }
   }
-  return static_cast<float>(hits) / static_cast<float>(image.width() * image.height());
+  return all ? static_cast<float>(hits) / static_cast<float>(all) : 0;
+}
+
+// The picture's window around a character: from its feet to above its head.
+glm::ivec4 AroundChara(const eng::Camera& camera, const puzzleCharaBase& chara) {
+  const eng::Vec3 feet =
+      camera.WorldToScreenPoint(chara.object()->position() - eng::Vec3(0, 0.5f, 0));
+  const eng::Vec3 head =
+      camera.WorldToScreenPoint(chara.object()->position() + eng::Vec3(0, 0.4f, 0));
+  const int h = std::max(8, static_cast<int>(std::abs(head.y - feet.y)));
+  const int cx = static_cast<int>((feet.x + head.x) * 0.5f);
+  const int lo = static_cast<int>(std::min(feet.y, head.y));
+  return {cx - h / 2, lo, cx + h / 2, lo + h};
 }
 
 std::string Retheme(const std::string& file, const std::string& theme) {
@@ -142,8 +165,17 @@ TEST_P(StagePicture, StageShowsItsPiecesThroughTheFilters) {
     }
   }
   EXPECT_GT(colours.size(), 300u) << file << " looks flat";
-  EXPECT_GT(ShareOf(image, {0.98f, 0.58f, 0.22f}, 0.04f), 0.0001f) << file << ": no kolu";
-  EXPECT_GT(ShareOf(image, {0.30f, 0.56f, 0.96f}, 0.04f), 0.0001f) << file << ": no sefi";
+  // Each character's own colour where the character stands in the picture.
+  const auto& charas = player.charaManager()->useChara;
+  ASSERT_EQ(charas.size(), 2u);
+  const eng::Color own[2] = {{0.98f, 0.58f, 0.22f}, {0.30f, 0.56f, 0.96f}};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(charas[i], nullptr);
+    const glm::ivec4 box = AroundChara(*camera, *charas[i]);
+    EXPECT_GT(ShareOf(image, own[i], 0.05f, box), 0.08f)
+        << file << ": chara " << i << " is not in " << box.x << "," << box.y << " .. " << box.z
+        << "," << box.w;
+  }
   if (*shot.theme) {
     ASSERT_GE(theme, 0);
     const terrainPalette& palette = terrainPalette::Of(theme);
