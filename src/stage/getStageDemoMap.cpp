@@ -63,7 +63,8 @@ eng::Routine getStageDemoMap::CT_GetMap() {
     eng::Destroy(layout);
     co_await eng::NextFrame();
   }
-  isSaved = CSVWrite::LogSave(logData, csvPath, &saveError);
+  // Without a file the lines are only kept in logData.
+  isSaved = csvPath.empty() || CSVWrite::LogSave(logData, csvPath, &saveError);
   isDone = true;
 }
 

@@ -20,7 +20,7 @@ class getStageDemoMap : public eng::Component {
   int stageID_getEnd = 0;
   // The layouts to scan; when empty, the catalogue codes of the id range.
   std::vector<std::string> puzzleCodes;
-  std::string csvPath;  // LogSave appends here
+  std::string csvPath;  // LogSave appends here; empty: no file
 
   std::vector<pointBase*> point;
   pointManager* target_pointManager = nullptr;

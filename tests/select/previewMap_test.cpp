@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "../support/toolRun.h"
@@ -106,6 +107,15 @@ TEST_F(PreviewMap, CompiledTableEqualsWhatTheToolWrites) {
   EXPECT_EQ(puzzleData::GetPuzzleCode("a0", puzzleData::stageDemoMapCode), lines[0]);
   EXPECT_EQ(puzzleData::GetPuzzleCode("a4", puzzleData::stageDemoMapCode), lines[4]);
   EXPECT_EQ(puzzleData::GetPuzzleCode("a5", puzzleData::stageDemoMapCode), "");
+
+  // So does the tool's catalogue, although the tool links without the table.
+  const ToolRun cat = RunTool(std::string("ASAN_OPTIONS=detect_leaks=0 ") + KOLU_BINARY_DIR +
+                              "/tools/kolu-stage catalogue --json");
+  ASSERT_EQ(cat.status, 0);
+  const nlohmann::json codes = nlohmann::json::parse(cat.out)["codes"];
+  EXPECT_EQ(codes["a0"]["stageDemoMapCode"], lines[0]);
+  EXPECT_EQ(codes["a4"]["stageDemoMapCode"], lines[4]);
+  EXPECT_EQ(codes["a5"]["stageDemoMapCode"], "");
 }
 
 TEST(DemoPuzzleData, IdsWithoutAMapShowNothing) {
