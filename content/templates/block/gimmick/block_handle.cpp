@@ -15,7 +15,9 @@ namespace {
 eng::Object* Build(eng::Object* parent) {
   static const auto dai = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddCylinder(*m, 0, {0, -0.25f, 0}, 0.3f, 0.5f, {0.55f, 0.50f, 0.45f});
+    gimmickShapes::AddBevelBox(*m, 0, {0, -0.46f, 0}, {0.82f, 0.08f, 0.82f}, 0.03f,
+                               {0.62f, 0.60f, 0.58f});
+    gimmickShapes::AddCylinder(*m, 0, {0, -0.25f, 0}, 0.3f, 0.5f, {0.76f, 0.72f, 0.66f}, 16);
     gimmickShapes::AddCylinder(*m, 1, {0, 0.02f, 0}, 0.33f, 0.06f, {1, 1, 1});
     return gimmickShapes::Finish(m);
   }();

@@ -15,13 +15,14 @@ namespace {
 eng::Object* Build(eng::Object* parent) {
   static const auto dai = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddBox(*m, 0, {0, -0.42f, 0}, {0.9f, 0.16f, 0.9f}, {1, 1, 1});
+    gimmickShapes::AddBevelBox(*m, 0, {0, -0.42f, 0}, {0.9f, 0.16f, 0.9f}, 0.04f, {1, 1, 1});
     gimmickShapes::AddBox(*m, 1, {0, -0.3f, 0}, {0.5f, 0.1f, 0.5f}, {0.45f, 0.45f, 0.48f});
     return gimmickShapes::Finish(m);
   }();
   static const auto plate = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddBox(*m, 0, {0, 0.42f, 0}, {0.96f, 0.12f, 0.96f}, {0.62f, 0.58f, 0.52f});
+    gimmickShapes::AddBevelBox(*m, 0, {0, 0.42f, 0}, {0.96f, 0.12f, 0.96f}, 0.035f,
+                               {0.72f, 0.68f, 0.62f});
     gimmickShapes::AddBox(*m, 1, {0, 0.49f, 0}, {0.7f, 0.02f, 0.7f}, {1, 1, 1});
     return gimmickShapes::Finish(m);
   }();
@@ -33,7 +34,7 @@ eng::Object* Build(eng::Object* parent) {
   }();
   static const auto top = [] {
     auto m = std::make_shared<eng::Mesh>();
-    gimmickShapes::AddSphere(*m, 0, {0, 0.5f, 0}, 0.14f, {0.70f, 0.70f, 0.74f});
+    gimmickShapes::AddSphere(*m, 0, {0, 0.5f, 0}, 0.14f, {0.95f, 0.80f, 0.36f}, 8, 12);
     return gimmickShapes::Finish(m);
   }();
   eng::Object* o = eng::Object::Create("block_manualElevator", parent);
