@@ -138,8 +138,10 @@ bool inputScript::Run(const Step& step) {
   }
   eng::Input::Inject(eng::InputEvent::PointerDown(releaseAt_));
   releasePending_ = true;
+  // Logged from the top-left, as scripts and screenshots count.
+  const int fromTop = eng::Screen::height() - static_cast<int>(releaseAt_.y);
   eng::Log::Info("input script: tap at " + std::to_string(static_cast<int>(releaseAt_.x)) + "," +
-                 std::to_string(static_cast<int>(releaseAt_.y)) +
+                 std::to_string(fromTop) +
                  (step.kind == Step::Kind::tapName ? " (" + step.name + ")" : ""));
   return true;
 }

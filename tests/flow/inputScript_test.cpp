@@ -133,14 +133,10 @@ class GameRun : public ::testing::Test {
 TEST_F(GameRun, FreshInstallTapsFromTheTitleToTheOpeningThenToTheStageSelect) {
   const std::string& movie = sceneManager::SCENE_NAME_CODE_movieScene_movie0_opening;
   const std::string& select = sceneManager::SCENE_NAME_CODE_stageSelectScene;
-  // Scenes other engineers build may not be in this build yet: then the
-  // jump stays on the title, and the movie is still marked seen.
-  const std::string first = eng::Engine::HasScene(movie) ? movie : "titleScene";
-  const std::string second = eng::Engine::HasScene(select) ? select : "titleScene";
   ToolRun r = Kolu("0.5 expect scene titleScene\n1.5 tap name:startButton\n3.0 expect scene " +
-                   first + "\n");
+                   movie + "\n");
   EXPECT_EQ(r.status, 0) << Output();
-  EXPECT_NE(Output().find("input script: tap at 270,210 (startButton)"), std::string::npos);
+  EXPECT_NE(Output().find("input script: tap at 270,750 (startButton)"), std::string::npos);
   {
     std::string message;
     auto store = eng::SqlitePrefs::Open((dir_ / "data" / "save.sqlite").string(), &message);
@@ -148,7 +144,7 @@ TEST_F(GameRun, FreshInstallTapsFromTheTitleToTheOpeningThenToTheStageSelect) {
     ASSERT_TRUE(store && store->GetInt(saveData::SAVE_DATA_CODE_isLookMovie0_Opening, seen));
     EXPECT_EQ(seen, 1);
   }
-  r = Kolu("1.5 tap name:startButton\n3.0 expect scene " + second + "\n");
+  r = Kolu("1.5 tap name:startButton\n3.0 expect scene " + select + "\n");
   EXPECT_EQ(r.status, 0) << Output();
 }
 
