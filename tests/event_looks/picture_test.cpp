@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "blocks/gimmick/block_flowerPot.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -29,6 +30,7 @@ struct Moment {
   float seconds;
   Vec3 eye, target;
   std::vector<eng::Color> colours;  // each must cover a share of the picture
+  bool bloom = false;               // open every flower pot before the trigger
 };
 
 void PrintTo(const Moment& m, std::ostream* out) {
@@ -68,6 +70,19 @@ TEST_P(EventPicture, TheEventReadsInThePuzzleScene) {
   std::string error;
   ASSERT_TRUE(player.Open(options, &error)) << error;
   ASSERT_TRUE(player.WaitForPlay()) << m.stage << " never accepted input";
+  if (m.bloom) {
+    eng::Object* registry = eng::Scene::Find("blockManager");
+    ASSERT_NE(registry, nullptr);
+    int pots = 0;
+    for (eng::Object* block : registry->children()) {
+      if (auto* pot = block->GetComponent<block_flowerPot>()) {
+        pot->OpenFlower();
+        ++pots;
+      }
+    }
+    ASSERT_GT(pots, 0) << m.stage << " has no flower pot";
+    player.RunFrames(30);
+  }
   if (m.trigger) player.manager()->PlayPuzzleEventAction();
   player.RunFrames(static_cast<int>(m.seconds * 60));
 
@@ -104,7 +119,8 @@ const eng::Color kStar{1.0f, 0.97f, 0.72f}, kMark{1.0f, 0.36f, 0.34f};
 const eng::Color kBall{0.93f, 0.36f, 0.32f}, kBarrel{0.36f, 0.58f, 0.86f};
 const eng::Color kWindArrow{0.5f, 0.78f, 0.96f}, kWarning{1.0f, 0.42f, 0.36f};
 const eng::Color kDust{0.88f, 0.82f, 0.72f}, kLava{1.0f, 0.4f, 0.14f};
-const eng::Color kShell{0.52f, 0.3f, 0.72f}, kOcean{0.24f, 0.62f, 0.92f};
+const eng::Color kShell{0.52f, 0.3f, 0.72f}, kPetal{1.0f, 0.6f, 0.75f};
+const eng::Color kOcean{0.24f, 0.62f, 0.92f};
 
 INSTANTIATE_TEST_SUITE_P(Events, EventPicture,
                          ::testing::Values(
@@ -158,6 +174,15 @@ INSTANTIATE_TEST_SUITE_P(Events, EventPicture,
                                     {0, 8, -17},
                                     {0, 6, 0},
                                     {kShell}},
+                             // The swarm diving onto two bloomed pots, one burst of petals each.
+                             Moment{"bugFlowerBreaker_attack",
+                                    "tests/fixtures/event_bugFlowerBreaker.stage",
+                                    true,
+                                    3.3f,
+                                    {0, 5, -7},
+                                    {0, 1.5f, 1},
+                                    {kShell, kPetal},
+                                    true},
                              Moment{"autoOcean",
                                     "tests/fixtures/event_autoOcean.stage",
                                     false,

@@ -18,7 +18,7 @@ namespace {
 const eng::Color kShell{0.52f, 0.3f, 0.72f}, kBelly{0.32f, 0.2f, 0.42f};
 const eng::Color kSpot{1.0f, 0.86f, 0.3f}, kHead{0.25f, 0.18f, 0.3f};
 const eng::Color kEye{1, 1, 1}, kPupil{0.1f, 0.08f, 0.12f}, kJaw{1.0f, 0.58f, 0.25f};
-const eng::Color kWing{0.82f, 0.94f, 1.0f, 0.55f};
+const eng::Color kWing{0.9f, 0.97f, 1.0f, 0.7f};
 const eng::Color kPetal{1.0f, 0.6f, 0.75f, 0.95f}, kLeaf{0.45f, 0.78f, 0.35f, 0.95f};
 
 std::shared_ptr<eng::Mesh> BodyMesh() {
@@ -50,8 +50,8 @@ std::shared_ptr<eng::Mesh> BodyMesh() {
 // A wing hinged at its inner edge, so turning it about Z beats it.
 std::shared_ptr<eng::Mesh> WingMesh(float side) {
   auto mesh = std::make_shared<eng::Mesh>();
-  gimmickShapes::AddSolid(*mesh, 0, *eng::Primitives::Sphere(0.5f, 10), {0.2f * side, 0, -0.06f},
-                          {0, 20 * side, 0}, {0.38f, 0.03f, 0.22f}, kWing);
+  gimmickShapes::AddSolid(*mesh, 0, *eng::Primitives::Sphere(0.5f, 10), {0.26f * side, 0, -0.08f},
+                          {0, 25 * side, 0}, {0.5f, 0.04f, 0.3f}, kWing);
   return eventShapes::Finish(mesh);
 }
 

@@ -4,6 +4,8 @@
 // effect "event/rollingBall_hitEffect". The launcher is a striped barrel on a
 // wooden cradle, its mouth along its facing; the ball a red and cream toy ball
 // that turns as it rolls.
+#include <cmath>
+
 #include "content/templates/block/gimmick/gimmickShapes.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"

@@ -22,7 +22,7 @@ const eng::Color kMark{1.0f, 0.36f, 0.34f, 0.95f}, kFlash{1.0f, 0.95f, 0.62f, 0.
 
 std::shared_ptr<eng::Mesh> StarMesh() {
   auto mesh = std::make_shared<eng::Mesh>();
-  eventShapes::AddStar(*mesh, {0, 0, 0}, 0.44f, 0.2f, 0.17f, kStarFace, kStarTip);
+  eventShapes::AddStar(*mesh, {0, 0, 0}, 0.56f, 0.25f, 0.2f, kStarFace, kStarTip);
   return eventShapes::Finish(mesh);
 }
 
@@ -71,7 +71,7 @@ eng::Object* BuildStar(eng::Object* parent, int index) {
   dust.size = 0.1f;
   dust.lifetime = 0.9f;
   dust.fall = -0.6f;
-  eventShapes::Effect(root, "effect_dead", dust)->SetLocalPosition({0, 0.55f, 0});
+  eventShapes::Effect(root, "effect_dead", dust)->SetLocalPosition({0, 0.65f, 0});
   root->AddComponent<eng::Animator>(eventClips::Star());
   return root;
 }

@@ -58,9 +58,9 @@ std::shared_ptr<const eng::AnimatorController> eventClips::Star() {
     off->Scale("model/flash", {{0, Vec3(0)}});
     auto open = Clip("open", 1.3f);
     open->Position("model/fall", {{0, Vec3(0, 14, 0)},
-                                  {0.32f, Vec3(0, 0.45f, 0), Ease::in},
-                                  {0.45f, Vec3(0, 0.75f, 0), Ease::out},
-                                  {0.62f, Vec3(0, 0.55f, 0), Ease::smooth}});
+                                  {0.32f, Vec3(0, 0.55f, 0), Ease::in},
+                                  {0.45f, Vec3(0, 0.85f, 0), Ease::out},
+                                  {0.62f, Vec3(0, 0.65f, 0), Ease::smooth}});
     open->Scale("model/fall/star", {{0, Vec3(0.85f)},
                                     {0.32f, Vec3(1)},
                                     {0.36f, Vec3(1.35f, 0.7f, 1.35f), Ease::out},
@@ -76,8 +76,7 @@ std::shared_ptr<const eng::AnimatorController> eventClips::Star() {
     open->Scale("model/flash",
                 {{0, Vec3(0)}, {0.32f, Vec3(0.2f)}, {0.75f, Vec3(2.6f, 1, 2.6f), Ease::out}});
     open->Alpha("model/flash", {{0, 0}, {0.32f, 0.9f}, {0.75f, 0, Ease::in}});
-    auto controller = Make({off, open});
-    return controller;
+    return Make({off, open});
   }();
   return c;
 }
