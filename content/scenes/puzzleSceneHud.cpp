@@ -59,7 +59,8 @@ stepCountManager* BuildStepCount(Object* canvas) {
 }
 
 replayGage* BuildReplayGage(Object* canvas) {
-  Object* o = uiKit::Node("replayGage", canvas, {0.5f, 1}, {300, 96}, {0, -104});
+  // Under the top row of counters: the field stays in view during a replay.
+  Object* o = uiKit::Node("replayGage", canvas, {0.5f, 1}, {300, 96}, {0, -262});
   auto* gage = o->AddComponent<replayGage>();
   gage->gageAniCon = o->AddComponent<eng::Animator>(looks::PopIn());
   uiKit::Panel("plate", o, kCentre, {300, 96}, {0, 0}, kNight);

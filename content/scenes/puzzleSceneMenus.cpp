@@ -215,6 +215,7 @@ void ClearBanner(Object* stageClear) {
     uiKit::Icon("star" + std::to_string(i), banner, "ui/icon/star", kCentre, Vec2(i == 1 ? 54 : 40),
                 {-60.0f + 60 * i, i == 1 ? 78.0f : 66.0f}, uiKit::kGold);
   }
+  banner->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
   banner->AddComponent<clearTheme>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/sceneManager.h"
 #include "engine/core/math.h"
+#include "engine/ui/canvasGroup.h"
 #include "menusTestSupport.h"
 #include "puzzle/clearManager.h"
 #include "stage/puzzleData.h"
@@ -91,7 +92,7 @@ TEST_F(ClearMenuTest, BackLeavesThePuzzle) {
   EXPECT_EQ(coreManager::stageID(), 0);
 }
 
-TEST_F(ClearMenuTest, ReplayClosesTheButtonsOnceAndTheReplayReopensThem) {
+TEST_F(ClearMenuTest, ReplayClosesTheButtonsOnceHidesTheBannerAndItsEndReopensThem) {
   ASSERT_TRUE(Open(0));
   ClearWithSolution();
   auto* menu = Find<stageClearMenu>("stageClearMenu");
@@ -110,12 +111,17 @@ TEST_F(ClearMenuTest, ReplayClosesTheButtonsOnceAndTheReplayReopensThem) {
   EXPECT_EQ(menu->openCount, opened + 1);
   Run(0.5f);
   EXPECT_EQ(State(replay), "close");
+  // The banner fades out of the replay's way.
+  auto* banner =
+      eng::Scene::Find("stageClear")->FindChild("banner")->GetComponent<eng::CanvasGroup>();
+  EXPECT_LT(banner->alpha, 0.05f);
   EXPECT_FALSE(eng::Scene::Find("Canvas")->FindChild("clearObject")->activeSelf());
   // The replay plays the attempt again and ends with the three buttons open.
   ASSERT_TRUE(player.RunUntil([&] { return menu->openCount == opened + 2; }, 60 * 60));
   Run(0.5f);
   EXPECT_EQ(State(replay), "open");
   EXPECT_EQ(State(Button("button_back")), "open");
+  EXPECT_GT(banner->alpha, 0.95f);
 }
 
 TEST_F(ClearMenuTest, BannerGearsRollWithTheSlide) {

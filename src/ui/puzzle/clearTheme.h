@@ -1,4 +1,5 @@
-// The clear banner's two gears roll with the banner as it slides in.
+// The clear banner: its two gears roll with the banner as it slides in, and
+// it fades away while the cleared attempt is replayed.
 #pragma once
 
 #include <array>
@@ -11,8 +12,10 @@ class clearTheme : public eng::Component {
   eng::Vec3 firstPos{0, 0, 0};
   std::array<eng::Object*, 2> gear{};  // "gear_R", "gear_L"
   static constexpr float rollTime = 8.0f;
+  static constexpr float fadeSpeed = 4.0f;  // alpha per second
 
   void Start() override;
+  void Update() override;
 
  private:
   eng::Routine CT_RollGears();
