@@ -219,6 +219,16 @@ void ClearBanner(Object* stageClear) {
   banner->AddComponent<clearTheme>();
 }
 
+void MissBanner(Object* miss) {
+  if (!miss) return;
+  Object* ribbon =
+      uiKit::Panel("ribbon", miss, {0.5f, 0.62f}, {340, 96}, {0, 0}, Color(0.45f, 0.42f, 0.62f))
+          ->object();
+  uiKit::Label3("Text", ribbon, "ミス…", "Miss...", "失败…", kCentre, {320, 84}, {0, 0}, 44,
+                uiKit::kWhite);
+  ribbon->AddComponent<eng::Animator>(looks::Appear());
+}
+
 void Hints(Object* canvas) {
   Object* o = uiKit::Node("puzzleHowToPlayManager", canvas, kCentre, Vec2(0));
   eng::RectTransform::Of(o)->Stretch();
@@ -380,12 +390,13 @@ puzzleBackGround* BuildBackGround() {
 
 void BuildPuzzleMenus(Object* canvas, puzzleManager* manager) {
   looks::RegisterIcons();
-  for (const char* name : {"menuSET", "debugMenu", "stageClear", "clearObject"}) {
+  for (const char* name : {"menuSET", "debugMenu", "stageClear", "clearObject", "puzzleMiss"}) {
     if (Object* o = canvas->FindChild(name)) eng::RectTransform::Of(o)->Stretch();
   }
   FanMenu(canvas);
   DebugMenu(manager->debugMenuObject, manager);
   ClearBanner(manager->stageClearObject);
+  MissBanner(manager->puzzleMissObject);
   if (Object* dim = canvas->FindChild("clearObject")) {
     uiKit::Fill("dim", dim, Color(0.1f, 0.08f, 0.16f, 0.22f));
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/screen.h"
+#include "engine/ui/inputField.h"
 #include "menusTestSupport.h"
 #include "ui/puzzle/menuButton.h"
 #include "ui/puzzle/menuManager.h"
@@ -88,6 +89,40 @@ TEST_F(FanMenuTest, ResetItemRestartsTheAttempt) {
   Run(0.5f);
   EXPECT_EQ(pm->step, 0);
   EXPECT_FALSE(menu->isOpen);
+}
+
+}  // namespace
+}  // namespace testing_menus
+
+namespace testing_menus {
+namespace {
+
+TEST_F(FanMenuTest, DebugMenuShowsInDebugModeAndJumps) {
+  ASSERT_TRUE(Open(0));
+  coreManager::SetIsDebug(false);
+  player.RunFrames(2);
+  EXPECT_FALSE(pm->debugMenuObject->activeSelf());
+
+  ASSERT_TRUE(Open(0));
+  coreManager::SetIsDebug(true);
+  ASSERT_TRUE(player.WaitForPlay());
+  ASSERT_TRUE(pm->debugMenuObject->activeSelf());
+  Tap(pm->debugMenuObject->FindChild("next_+10"));
+  EXPECT_EQ(coreManager::stageID(), 10);
+
+  ASSERT_TRUE(Open(0));
+  coreManager::SetIsDebug(true);
+  ASSERT_TRUE(player.WaitForPlay());
+  eng::Object* field = pm->debugMenuObject->FindChild("jumpField");
+  Tap(field);
+  for (eng::Key k : {eng::Key::num4, eng::Key::num2}) {
+    eng::EventSystem::Handle(eng::InputEvent::KeyDown(k));
+    eng::EventSystem::Handle(eng::InputEvent::KeyUp(k));
+  }
+  player.RunFrames(1);
+  EXPECT_EQ(field->GetComponent<eng::InputField>()->text(), "42");
+  Tap(pm->debugMenuObject->FindChild("jump"));
+  EXPECT_EQ(coreManager::stageID(), 42);
 }
 
 }  // namespace
