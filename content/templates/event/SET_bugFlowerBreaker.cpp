@@ -78,7 +78,7 @@ eng::Object* Build(eng::Object* parent) {
 eng::Object* BuildAttackEffect(eng::Object* parent) {
   static const auto ring = [] {
     auto mesh = std::make_shared<eng::Mesh>();
-    eventShapes::AddPuffRing(*mesh, 10, 0.45f, 0.09f, kPetal, kLeaf);
+    eventShapes::AddPuffRing(*mesh, 12, 0.5f, 0.13f, kPetal, kLeaf);
     return eventShapes::Finish(mesh);
   }();
   eventShapes::Puff bits;

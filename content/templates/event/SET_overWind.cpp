@@ -15,11 +15,11 @@
 namespace {
 
 const eng::Color kArrow{0.5f, 0.78f, 0.96f}, kArrowTail{0.9f, 0.97f, 1.0f};
-const eng::Color kStreak{0.94f, 0.98f, 1.0f, 0.8f};
+const eng::Color kStreak{0.72f, 0.88f, 1.0f, 0.85f};
 
 std::shared_ptr<eng::Mesh> ArrowMesh() {
   auto mesh = std::make_shared<eng::Mesh>();
-  eventShapes::AddArrow(*mesh, 1.8f, 0.14f, kArrow);
+  eventShapes::AddArrow(*mesh, 2.4f, 0.18f, kArrow);
   // Feathers of air at the tail.
   for (float x : {-0.22f, 0.22f}) {
     gimmickShapes::AddSolid(*mesh, 0, *eng::Primitives::Capsule(0.07f, 0.5f, 8), {x, 0, -0.85f},
@@ -30,8 +30,8 @@ std::shared_ptr<eng::Mesh> ArrowMesh() {
 
 std::shared_ptr<eng::Mesh> StreakMesh() {
   auto mesh = std::make_shared<eng::Mesh>();
-  gimmickShapes::AddSolid(*mesh, 0, *eng::Primitives::Capsule(0.07f, 2.2f, 6), {0, 0, 0},
-                          {90, 0, 0}, eng::Vec3(1), kStreak);
+  gimmickShapes::AddSolid(*mesh, 0, *eng::Primitives::Capsule(0.1f, 2.4f, 6), {0, 0, 0}, {90, 0, 0},
+                          eng::Vec3(1), kStreak);
   return eventShapes::Finish(mesh);
 }
 
@@ -65,11 +65,11 @@ eng::Object* Build(eng::Object* parent) {
   calm->maxParticles = 24;
   // The gust: a puff of air from the arrow.
   eventShapes::Puff gust;
-  gust.start = {0.86f, 0.94f, 1.0f, 0.95f};
+  gust.start = {0.62f, 0.82f, 1.0f, 0.9f};
   gust.end = {0.8f, 0.92f, 1.0f, 0};
   gust.count = 40;
   gust.speed = 2.5f;
-  gust.size = 0.3f;
+  gust.size = 0.5f;
   gust.lifetime = 0.9f;
   gust.fall = 0;
   script->PS_overWind = eventShapes::Effect(root, "PS_overWind", gust);
