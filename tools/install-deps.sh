@@ -14,25 +14,5 @@ PACKAGES=(
   xvfb xauth mesa-utils libgl1-mesa-dri
   nodejs clang-format
 )
-# Extra groups asked for by name, e.g. `install-deps.sh web`.
-for extra in "$@"; do
-  case "$extra" in
-    web) PACKAGES+=(emscripten chromium npm python3) ;;
-    *) echo "install-deps: unknown group '$extra'" >&2; exit 2 ;;
-  esac
-done
-
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+. "$(dirname "$0")/apt-install.sh"
+apt_install_missing install-deps "${PACKAGES[@]}"
