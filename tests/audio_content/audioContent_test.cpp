@@ -13,10 +13,12 @@
 #include <string>
 
 #include "engine/audio/audioLibrary.h"
+#include "engine/audio/audioSource.h"
 #include "engine/audio/synth/noteScore.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/resources/embedded.h"
+#include "engine/resources/resources.h"
 #include "stage/puzzleData.h"
 
 namespace {
@@ -153,7 +155,7 @@ TEST_F(AudioContentTest, EffectsAreShortAudibleAndUnclipped) {
 }
 
 // The puzzle scene's own sound objects ("sound/BGM/x", "sound/SE/x" under the
-// scene manager) each have the clip of that name.
+// scene manager) each play the clip of that name, music and running sounds looping.
 TEST_F(AudioContentTest, PuzzleSceneSoundsHaveClips) {
   ASSERT_TRUE(Engine::LoadSceneNow("puzzleScene"));
   Object* manager = Scene::Find("sceneManager");
@@ -165,12 +167,35 @@ TEST_F(AudioContentTest, PuzzleSceneSoundsHaveClips) {
     Object* parent = sound->FindChild(folder);
     ASSERT_NE(nullptr, parent) << folder;
     for (Object* child : parent->children()) {
-      EXPECT_NE(nullptr, AudioLibrary::Get("sound/" + std::string(folder) + "/" + child->name()))
-          << child->name();
+      const std::string name = "sound/" + std::string(folder) + "/" + child->name();
+      auto* source = child->GetComponent<AudioSource>();
+      ASSERT_NE(nullptr, source) << name;
+      EXPECT_EQ(AudioLibrary::Get(name), source->clip) << name;
+      EXPECT_EQ(folder == std::string("BGM") || kLoopingEffects.contains(name), source->loop)
+          << name;
       ++count;
     }
   }
   EXPECT_GE(count, puzzleData::kWorldCount + 2);
+  Engine::Reset();
+}
+
+// Every sound of the character, gimmick and event templates has a clip, so
+// nothing the game plays is silent; the running sounds loop.
+TEST_F(AudioContentTest, TemplateSoundsHaveClips) {
+  int count = 0;
+  for (const char* prefix : {"chara/", "block/gimmick/", "block/gimmickOperator/", "event/"}) {
+    for (const std::string& path : Resources::List(prefix)) {
+      Object* root = Resources::Instantiate(path);
+      ASSERT_NE(nullptr, root) << path;
+      for (AudioSource* source : root->GetComponentsInChildren<AudioSource>(true)) {
+        ASSERT_NE(nullptr, source->clip) << path << " " << source->object()->name();
+        EXPECT_EQ(kLoopingEffects.contains(source->clip->name), source->loop) << source->clip->name;
+        ++count;
+      }
+    }
+  }
+  EXPECT_GE(count, 15);
   Engine::Reset();
 }
 
