@@ -10,6 +10,7 @@
 #include "content/templates/block/gimmick/gimmickShapes.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
+#include "engine/render/particleSystem.h"
 #include "engine/render/primitives.h"
 #include "engine/resources/resources.h"
 #include "eventClips.h"
@@ -156,6 +157,18 @@ eng::Object* BuildFireFloor(eng::Object* parent) {
         eventShapes::Glow(eventShapes::Part(model, "flame_" + std::to_string(i), flame));
     f->SetLocalPosition({r * std::cos(a), 0, r * std::sin(a)});
   }
+  // Embers drifting up from the lava all the time.
+  auto* embers = eng::Object::Create("embers", model)->AddComponent<eng::ParticleSystem>();
+  embers->loop = embers->playOnAwake = true;
+  embers->emissionRate = 10;
+  embers->lifetime = 2.2f;
+  embers->speed = 0.2f;
+  embers->size = 0.14f;
+  embers->shapeRadius = 6;
+  embers->gravity = {0, 0.5f, 0};
+  embers->startColor = kFlameCore;
+  embers->endColor = {1.0f, 0.35f, 0.1f, 0};
+  embers->maxParticles = 40;
   eng::Object* next = eng::Object::Create("deadLine_next", danger);
   next->SetLocalPosition({0, 1, 0});
   eventShapes::Glow(eventShapes::Part(next, "model", marker));
