@@ -443,11 +443,14 @@ void Tornado(picturePainter& p, Vec3 cell) {
   p.Queue(Centre(cell, 1.0f), [=](picturePainter& q) {
     const float c = q.cell();
     const Vec2 b = q.Iso(Centre(cell, 0));
+    q.Ellipse(b, Vec2(0.3f, 0.15f) * c, kShadow);
     for (int i = 0; i < 7; ++i) {
       const float t = i / 6.0f;
-      const Vec2 m = b + Vec2(std::sin(t * 5) * 0.08f, 0.1f + t * 1.5f) * c;
-      q.Ellipse(m, Vec2(0.12f + t * 0.42f, 0.05f + t * 0.12f) * c,
-                Color(0.62f - 0.1f * t, 0.6f - 0.1f * t, 0.68f, 0.75f));
+      const Vec2 m = b + Vec2(std::sin(t * 5) * 0.08f, 0.1f + t * 1.4f) * c;
+      q.Ellipse(m, Vec2(0.1f + t * 0.36f, 0.05f + t * 0.1f) * c,
+                Color(0.55f - 0.1f * t, 0.55f - 0.08f * t, 0.66f, 0.92f));
+      q.Ellipse(m + Vec2(-0.05f, 0.02f) * c, Vec2(0.05f + t * 0.2f, 0.015f + t * 0.02f) * c,
+                WithAlpha(kWhite, 0.55f));
     }
   });
 }

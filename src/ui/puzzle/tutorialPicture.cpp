@@ -326,11 +326,16 @@ void MoveTornado(picturePainter& p) {
   Floor(p, 0, 3, 0, 3);
   GoalPiece(p, {3, 1, 0});
   Character(p, {1, 1, 0}, Chara::kolu, true);
-  Character(p, {0, 1, 1}, Chara::sefi);
-  p.Queue({0, 1.01f, 0},
-          [](picturePainter& q) { q.TopQuad(0, 2, 4, 3, 1.01f, Color(1.0f, 0.35f, 0.3f, 0.28f)); });
-  for (int x = 0; x <= 3; ++x) Tornado(p, {static_cast<float>(x), 1, 3});
-  GridArrow(p, {4.3f, 1.4f, 3.5f}, {4.3f, 1.4f, 2.2f});
+  // Where the line stops after its next advance, two cells on.
+  for (int x = 0; x <= 3; ++x) {
+    const float fx = static_cast<float>(x);
+    p.Queue({fx + 0.5f, 1.01f, 1.5f}, [fx](picturePainter& q) {
+      q.TopQuad(fx + 0.04f, 1.04f, fx + 0.96f, 1.96f, 1.01f, Color(1.0f, 0.35f, 0.3f, 0.35f));
+    });
+  }
+  Tornado(p, {0, 1, 3});
+  Tornado(p, {2, 1, 3});
+  GridArrow(p, {3.6f, 1.4f, 3.5f}, {3.6f, 1.4f, 1.9f});
 }
 
 void FlowerBugs(picturePainter& p) {
