@@ -36,10 +36,14 @@ WEB_OUT := $(abspath $(WEB_BUILD))
 # Debian's emscripten finds its JS parser there even with a Node from elsewhere.
 web web-test: export NODE_PATH := /usr/share/nodejs
 
-web:
+# The stage preview maps are made by the desktop kolu-stage, built first.
+web: deps
 	bash tools/install-web-deps.sh
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kolu-stage
 	emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release -DKOLU_TESTS=OFF \
-	  -DKOLU_BENCH=OFF -DKOLU_WEB_OUT=$(WEB_OUT) $(WEB_CMAKE_FLAGS)
+	  -DKOLU_BENCH=OFF -DKOLU_WEB_OUT=$(WEB_OUT) \
+	  -DKOLU_HOST_STAGE_TOOL=$(abspath $(BUILD))/tools/kolu-stage $(WEB_CMAKE_FLAGS)
 	cmake --build $(WEB_BUILD)/cmake -j $(JOBS) --target kolu
 	bash tools/web/size-report.sh $(WEB_BUILD)
 
