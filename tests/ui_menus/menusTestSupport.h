@@ -26,7 +26,7 @@ class MenusTest : public ::testing::Test {
  protected:
   // Opens a catalogue stage; `keepSave` reuses the save file of this test.
   ::testing::AssertionResult Open(int stageID, bool keepSave = false) {
-    if (!keepSave) std::filesystem::remove(SaveFile());
+    if (!keepSave) RemoveSave();
     puzzleHeadlessPlayer::Options options;
     options.stageID = stageID;
     options.prefsFile = SaveFile();
@@ -88,7 +88,15 @@ class MenusTest : public ::testing::Test {
     return a ? a->currentState() : "(no animator)";
   }
 
-  void TearDown() override { std::filesystem::remove(SaveFile()); }
+  // The store and its journal files (a journal left behind would bring the
+  // old save back into a new store).
+  static void RemoveSave() {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      std::filesystem::remove(SaveFile() + suffix);
+    }
+  }
+
+  void TearDown() override { RemoveSave(); }
 
   puzzleHeadlessPlayer player;
   puzzleManager* pm = nullptr;
