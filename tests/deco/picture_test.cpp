@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "glSession.h"
+#include "tests/support/pictureCheck.h"
 
 namespace {
 
@@ -33,22 +34,6 @@ class DecoPicture : public decoStage, public ::testing::WithParamInterface<World
     if (!kolu_test::GlSession::Ensure(&why)) GTEST_SKIP() << "no GL: " << why;
   }
 };
-
-// Share of pixels whose hue (chromaticity) is that of `c`.
-float ShareOf(const eng::Bitmap& image, eng::Color c) {
-  const float sum = c.r + c.g + c.b;
-  int hits = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const uint8_t* p = image.at(x, y);
-      const float s = static_cast<float>(p[0] + p[1] + p[2]);
-      if (s < 60) continue;
-      if (std::abs(p[0] / s - c.r / sum) < 0.025f && std::abs(p[1] / s - c.g / sum) < 0.025f)
-        ++hits;
-    }
-  }
-  return static_cast<float>(hits) / static_cast<float>(image.width() * image.height());
-}
 
 TEST_P(DecoPicture, DecoratedFieldShowsTheWorldsColours) {
   const World& world = GetParam();
@@ -72,19 +57,12 @@ TEST_P(DecoPicture, DecoratedFieldShowsTheWorldsColours) {
   std::string error;
   EXPECT_TRUE(image.WritePng(file, &error)) << error;
 
-  std::set<uint32_t> colours;
-  for (int y = 0; y < image.height(); y += 3) {
-    for (int x = 0; x < image.width(); x += 3) {
-      const uint8_t* p = image.at(x, y);
-      colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
-    }
-  }
-  EXPECT_GT(colours.size(), 150u) << file << " looks flat";
+  EXPECT_GT(DistinctColours(image), 150u) << file << " looks flat";
   const decoStyle::Palette& palette = decoStyle::Of(world.index);
   float share = 0;
   for (const eng::Color& c :
        {palette.leaf, palette.leafLight, palette.leafDark, palette.trunk, palette.accent}) {
-    share += ShareOf(image, c);
+    share += ShareOf(image, c, 0.025f);
   }
   EXPECT_GT(share, 0.01f) << file << " lacks the world's decoration colours";
 }

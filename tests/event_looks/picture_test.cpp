@@ -18,6 +18,7 @@
 #include "glSession.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
 #include "puzzle/puzzleManager.h"
+#include "tests/support/pictureCheck.h"
 
 namespace {
 
@@ -35,21 +36,6 @@ struct Moment {
 
 void PrintTo(const Moment& m, std::ostream* out) {
   *out << m.name;
-}
-
-// Share of pixels whose chromaticity is that of `c` (brightness aside).
-float ShareOf(const eng::Bitmap& image, eng::Color c) {
-  const float sum = c.r + c.g + c.b;
-  int hits = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const uint8_t* p = image.at(x, y);
-      const float s = static_cast<float>(p[0] + p[1] + p[2]);
-      if (s < 60) continue;
-      if (std::abs(p[0] / s - c.r / sum) < 0.03f && std::abs(p[1] / s - c.g / sum) < 0.03f) ++hits;
-    }
-  }
-  return static_cast<float>(hits) / static_cast<float>(image.width() * image.height());
 }
 
 class EventPicture : public ::testing::TestWithParam<Moment> {
@@ -102,14 +88,7 @@ TEST_P(EventPicture, TheEventReadsInThePuzzleScene) {
   const std::string file = std::string(KOLU_BINARY_DIR) + "/event-" + m.name + ".png";
   EXPECT_TRUE(image.WritePng(file, &error)) << error;
 
-  std::set<uint32_t> colours;
-  for (int y = 0; y < image.height(); y += 3) {
-    for (int x = 0; x < image.width(); x += 3) {
-      const uint8_t* p = image.at(x, y);
-      colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
-    }
-  }
-  EXPECT_GT(colours.size(), 150u) << file << " looks flat";
+  EXPECT_GT(DistinctColours(image), 150u) << file << " looks flat";
   for (const eng::Color& c : m.colours) {
     EXPECT_GT(ShareOf(image, c), 0.002f) << file << " lacks " << c.r << " " << c.g << " " << c.b;
   }

@@ -9,21 +9,18 @@
 #include <memory>
 #include <string>
 
-#include "core/coreManager.h"
-#include "core/saveData.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/clock.h"
-#include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/eventSystem.h"
 #include "engine/ui/rectTransform.h"
 #include "scenes/sceneManagerObject.h"
+#include "tests/support/gameState.h"
 
 namespace flowTest {
 
@@ -36,10 +33,7 @@ inline void EnsureScene(const std::string& name) {
 class FlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::Reset();
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefs>());
-    coreManager::ResetForTests();
-    saveData::ResetForTests();
+    ResetGameState();
     eng::Clock::SetFixed({2024, 3, 5, 9, 0, 0});
     eng::EventSystem::Reset();
     eng::Log::Capture(true);
@@ -47,9 +41,7 @@ class FlowTest : public ::testing::Test {
   void TearDown() override {
     eng::Log::Capture(false);
     eng::Clock::ClearFixed();
-    eng::Engine::Reset();
-    coreManager::ResetForTests();
-    saveData::ResetForTests();
+    ClearGameState();
   }
 
   static void Seconds(float s) {

@@ -18,6 +18,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "glSession.h"
+#include "tests/support/pictureCheck.h"
 
 namespace {
 
@@ -41,21 +42,6 @@ struct Showcase {
 
 void PrintTo(const Showcase& s, std::ostream* out) {
   *out << s.name;
-}
-
-// Share of pixels whose chromaticity is that of `c` (brightness aside).
-float ShareOf(const eng::Bitmap& image, eng::Color c) {
-  const float sum = c.r + c.g + c.b;
-  int hits = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const uint8_t* p = image.at(x, y);
-      const float s = static_cast<float>(p[0] + p[1] + p[2]);
-      if (s < 60) continue;
-      if (std::abs(p[0] / s - c.r / sum) < 0.03f && std::abs(p[1] / s - c.g / sum) < 0.03f) ++hits;
-    }
-  }
-  return static_cast<float>(hits) / static_cast<float>(image.width() * image.height());
 }
 
 class LooksPicture : public ::testing::TestWithParam<Showcase> {

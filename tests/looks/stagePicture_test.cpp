@@ -24,6 +24,7 @@
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
+#include "tests/support/pictureCheck.h"
 #include "ui/puzzle/puzzleBackGround.h"
 #include "ui/puzzle/puzzleCamera.h"
 
@@ -38,28 +39,6 @@ struct Shot {
 
 void PrintTo(const Shot& s, std::ostream* out) {
   *out << s.name;
-}
-
-// Share of the pixels of the window `box` (x0, y0, x1, y1; whole image when
-// empty) whose chromaticity is that of `c`.
-float ShareOf(const eng::Bitmap& image, eng::Color c, float tolerance = 0.03f,
-              glm::ivec4 box = {0, 0, 0, 0}) {
-  if (box == glm::ivec4(0)) box = {0, 0, image.width(), image.height()};
-  box = glm::clamp(box, glm::ivec4(0),
-                   glm::ivec4(image.width(), image.height(), image.width(), image.height()));
-  const float sum = c.r + c.g + c.b;
-  int hits = 0, all = 0;
-  for (int y = box.y; y < box.w; ++y) {
-    for (int x = box.x; x < box.z; ++x) {
-      ++all;
-      const uint8_t* p = image.at(x, y);
-      const float s = static_cast<float>(p[0] + p[1] + p[2]);
-      if (s < 60) continue;
-      if (std::abs(p[0] / s - c.r / sum) < tolerance && std::abs(p[1] / s - c.g / sum) < tolerance)
-        ++hits;
-    }
-  }
-  return all ? static_cast<float>(hits) / static_cast<float>(all) : 0;
 }
 
 // The picture's window around a character: from its feet to above its head.
@@ -157,14 +136,7 @@ TEST_P(StagePicture, StageShowsItsPiecesThroughTheFilters) {
   const std::string file = std::string(KOLU_BINARY_DIR) + "/" + shot.name + ".png";
   EXPECT_TRUE(image.WritePng(file, &error)) << error;
 
-  std::set<uint32_t> colours;
-  for (int y = 0; y < image.height(); y += 3) {
-    for (int x = 0; x < image.width(); x += 3) {
-      const uint8_t* p = image.at(x, y);
-      colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
-    }
-  }
-  EXPECT_GT(colours.size(), 300u) << file << " looks flat";
+  EXPECT_GT(DistinctColours(image), 300u) << file << " looks flat";
   // Each character's own colour where the character stands in the picture.
   const auto& charas = player.charaManager()->useChara;
   ASSERT_EQ(charas.size(), 2u);

@@ -6,34 +6,26 @@
 
 #include <memory>
 
-#include "core/coreManager.h"
-#include "core/saveData.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/platform/clock.h"
-#include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/prefs.h"
 #include "onlineTestSupport.h"
+#include "tests/support/gameState.h"
 
 namespace testing_online {
 
 class OnlineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::Reset();
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefs>());
-    coreManager::ResetForTests();
-    saveData::ResetForTests();
+    ResetGameState();
     eng::Clock::SetFixed({2024, 3, 5, 9, 0, 0});
     eng::Log::Capture(true);
   }
   void TearDown() override {
     eng::Log::Capture(false);
     eng::Clock::ClearFixed();
-    coreManager::ResetForTests();
-    saveData::ResetForTests();
-    eng::Engine::Reset();
+    ClearGameState();
   }
 
   template <class T>

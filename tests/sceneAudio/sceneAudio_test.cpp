@@ -18,22 +18,18 @@
 #include "engine/prefs/memory_prefs.h"
 #include "engine/prefs/prefs.h"
 #include "scenes/sceneManagerObject.h"
+#include "tests/support/gameState.h"
 
 namespace {
 
 class SceneAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::Reset();
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefs>());
-    coreManager::ResetForTests();
-    saveData::ResetForTests();
+    ResetGameState();
     eng::AudioListener::SetVolume(1);
   }
   void TearDown() override {
-    eng::Engine::Reset();
-    coreManager::ResetForTests();
-    saveData::ResetForTests();
+    ClearGameState();
     eng::AudioListener::SetVolume(1);
   }
 

@@ -9,20 +9,17 @@
 #include <sstream>
 #include <string>
 
-#include "core/coreManager.h"
-#include "core/saveData.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
-#include "engine/prefs/memory_prefs.h"
-#include "engine/prefs/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/eventSystem.h"
 #include "engine/ui/rectTransform.h"
 #include "story/storyData.h"
 #include "story/storyScript.h"
+#include "tests/support/gameState.h"
 
 namespace storyTest {
 
@@ -44,18 +41,13 @@ inline storyScript Fixture(const std::string& name) {
 class StoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::Reset();
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefs>());
-    coreManager::ResetForTests();
-    saveData::ResetForTests();
+    ResetGameState();
     eng::EventSystem::Reset();
     eng::Random::InitState(7);
     eng::Time::SetTimeScale(1);
   }
   void TearDown() override {
-    eng::Engine::Reset();
-    coreManager::ResetForTests();
-    saveData::ResetForTests();
+    ClearGameState();
     storyData::UseEmbeddedScript();
     eng::Time::SetTimeScale(1);
   }
