@@ -125,10 +125,29 @@ Object* Lens(Object* cut, Vec3 from, Vec3 to, Vec3 at, float seconds, Color clea
   return storySet::Lens(cut, from, to, at, seconds, clear)->object();
 }
 
+// Close on kolu aboard the ship, gazing up as a shooting star crosses the night
+// sky (the opening, and the epilogue that echoes it).
+void StarCrossesTheSky(Object* cut, float engine) {
+  const Vec3 kolu = kShipAt + kKoluSeat;
+  NightGarden(cut);
+  Ship(cut, kShipAt, -20,
+       {{T::lookRight_onStarShip, T::lookRightUp_shootingStar_onStarShip}, {2.2f, 3}}, {}, engine);
+  ShootingStar(cut, {-30, 28, 40}, {25, 16, 40}, 2.2f, 2.6f);
+  Lens(cut, kolu + Vec3(2.4f, 0.6f, -3.2f), kolu + Vec3(2.0f, 0.5f, -2.7f), kolu + Vec3(0, 0.3f, 0),
+       5, kNightHigh);
+}
+
+// From behind the ship: a shooting star falling towards the garden.
+void StarFallsIntoTheGarden(Object* cut, T kolu, float delay, float seconds, float engine) {
+  NightGarden(cut);
+  Ship(cut, kShipAt, -20, {{kolu}, {}}, {}, engine);
+  ShootingStar(cut, {30, 40, 60}, {-3, 0.8f, 4}, delay, seconds);
+  Lens(cut, {1, 1.5f, -4.5f}, {1, 1.7f, -5}, {-2, 6, 20}, 4, kNightHigh);
+}
+
 Movie Opening() {
   Movie m;
   m.scene = sceneManager::SCENE_NAME_CODE_movieScene_movie0_opening;
-  const Vec3 kolu = kShipAt + kKoluSeat;
   m.cuts = {
       {5,
        [](Object* cut) {
@@ -138,23 +157,12 @@ Movie Opening() {
        },
        {"ちいさな星の、ちいさな庭。", "A tiny garden on a tiny planet.", "小小星球上的小小庭园。"}},
       {5,
-       [kolu](Object* cut) {
-         NightGarden(cut);
-         Ship(cut, kShipAt, -20,
-              {{T::lookRight_onStarShip, T::lookRightUp_shootingStar_onStarShip}, {2.2f, 3}}, {},
-              0.1f);
-         ShootingStar(cut, {-30, 28, 40}, {25, 16, 40}, 2.2f, 2.6f);
-         Lens(cut, kolu + Vec3(2.4f, 0.6f, -3.2f), kolu + Vec3(2.0f, 0.5f, -2.7f),
-              kolu + Vec3(0, 0.3f, 0), 5, kNightHigh);
-       },
+       [](Object* cut) { StarCrossesTheSky(cut, 0.1f); },
        {"コルは今夜も、ひとりで空を見上げていた。", "Tonight again, Kolu sat gazing at the sky.",
         "今晚，科鲁也独自仰望着天空。"}},
       {4,
        [](Object* cut) {
-         NightGarden(cut);
-         Ship(cut, kShipAt, -20, {{T::lookRightUpStay_onStarShip}, {}}, {}, 0.1f);
-         ShootingStar(cut, {30, 40, 60}, {-3, 0.8f, 4}, 0.3f, 3.2f);
-         Lens(cut, {1, 1.5f, -4.5f}, {1, 1.7f, -5}, {-2, 6, 20}, 4, kNightHigh);
+         StarFallsIntoTheGarden(cut, T::lookRightUpStay_onStarShip, 0.3f, 3.2f, 0.1f);
        },
        {"そのとき――", "And then...", "就在这时——"}},
       {4,
@@ -579,7 +587,6 @@ Movie StaffCredits() {
 Movie Epilogue() {
   Movie m;
   m.scene = sceneManager::SCENE_NAME_CODE_movieScene_movie8_epilogue;
-  const Vec3 kolu = kShipAt + kKoluSeat;
   m.cuts = {
       {5,
        [](Object* cut) {
@@ -589,24 +596,11 @@ Movie Epilogue() {
        },
        {"それから、いくつもの夜がすぎた。", "Many nights went by.", "之后，过了许多个夜晚。"}},
       {5,
-       [kolu](Object* cut) {
-         NightGarden(cut);
-         Ship(cut, kShipAt, -20,
-              {{T::lookRight_onStarShip, T::lookRightUp_shootingStar_onStarShip}, {2.2f, 3}}, {},
-              0.05f);
-         ShootingStar(cut, {-30, 28, 40}, {25, 16, 40}, 2.2f, 2.6f);
-         Lens(cut, kolu + Vec3(2.4f, 0.6f, -3.2f), kolu + Vec3(2.0f, 0.5f, -2.7f),
-              kolu + Vec3(0, 0.3f, 0), 5, kNightHigh);
-       },
+       [](Object* cut) { StarCrossesTheSky(cut, 0.05f); },
        {"ある夜、ひとすじの流れ星が――", "Then one night, a single shooting star...",
         "某个夜晚，一颗流星——"}},
       {4,
-       [](Object* cut) {
-         NightGarden(cut);
-         Ship(cut, kShipAt, -20, {{T::bikkuri_onStarShip}, {}}, {}, 0.05f);
-         ShootingStar(cut, {30, 40, 60}, {-3, 0.8f, 4}, 0.2f, 2.5f);
-         Lens(cut, {1, 1.5f, -4.5f}, {1, 1.7f, -5}, {-2, 6, 20}, 4, kNightHigh);
-       },
+       [](Object* cut) { StarFallsIntoTheGarden(cut, T::bikkuri_onStarShip, 0.2f, 2.5f, 0.05f); },
        {"庭のまんなかに、落ちてきた。", "...fell right into the middle of the garden.",
         "落在了庭园的正中央。"}},
   };
