@@ -1,6 +1,5 @@
 // The ten movies: the story told in short cuts, from the shooting star that
 // falls into kolu's garden to the two friends flying off together again.
-#include <iterator>
 #include <memory>
 
 #include "core/sceneManager.h"
@@ -674,23 +673,10 @@ const std::vector<Movie>& Movies() {
 
 namespace {
 
-// In movie id order.
-const std::string* const kSceneNames[] = {
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie0_opening,
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie1_encountGirl,
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie2_nextPlanet,
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie3_bubbleChallenge,
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie4_goToComet,
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie5_starGirlPiece,
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie6_starPieceGoToComet,
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie7_staffCredits,
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie8_epilogue,
-    &sceneManager::SCENE_NAME_CODE_movieScene_movie9_happyEnd};
-
 struct Registrar {
   Registrar() {
-    for (size_t i = 0; i < std::size(kSceneNames); ++i) {
-      eng::Engine::RegisterScene(*kSceneNames[i], [i] { Build(Movies()[i]); });
+    for (size_t i = 0; i < sceneManager::MOVIE_SCENE_NAMES.size(); ++i) {
+      eng::Engine::RegisterScene(*sceneManager::MOVIE_SCENE_NAMES[i], [i] { Build(Movies()[i]); });
     }
   }
 } reg;

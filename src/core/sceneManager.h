@@ -3,6 +3,7 @@
 // and plays the scene's music and sound effects.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/component.h"
@@ -37,6 +38,19 @@ class sceneManager : public eng::Component {
       "movieScene_movie8_epilogue";
   static inline const std::string SCENE_NAME_CODE_movieScene_movie9_happyEnd =
       "movieScene_movie9_happyEnd";
+  // The movie scenes in movie id order.
+  static inline const std::array<const std::string*, 10> MOVIE_SCENE_NAMES = {
+      &SCENE_NAME_CODE_movieScene_movie0_opening,
+      &SCENE_NAME_CODE_movieScene_movie1_encountGirl,
+      &SCENE_NAME_CODE_movieScene_movie2_nextPlanet,
+      &SCENE_NAME_CODE_movieScene_movie3_bubbleChallenge,
+      &SCENE_NAME_CODE_movieScene_movie4_goToComet,
+      &SCENE_NAME_CODE_movieScene_movie5_starGirlPiece,
+      &SCENE_NAME_CODE_movieScene_movie6_starPieceGoToComet,
+      &SCENE_NAME_CODE_movieScene_movie7_staffCredits,
+      &SCENE_NAME_CODE_movieScene_movie8_epilogue,
+      &SCENE_NAME_CODE_movieScene_movie9_happyEnd,
+  };
 
   eng::AudioSource* playingBGM = nullptr;
   bool isRunning_BGM_SmallVolumeAtTime = false;

@@ -97,17 +97,7 @@ TEST_P(StoryPicture, IsDrawnWithItsColours) {
 std::vector<Shot> Shots() {
   std::vector<Shot> shots = {
       {"storyScene", 200, nullptr}, {"storyScene", 240, kTalk}, {"storyScene", 960, nullptr}};
-  for (const std::string* movie :
-       {&sceneManager::SCENE_NAME_CODE_movieScene_movie0_opening,
-        &sceneManager::SCENE_NAME_CODE_movieScene_movie1_encountGirl,
-        &sceneManager::SCENE_NAME_CODE_movieScene_movie2_nextPlanet,
-        &sceneManager::SCENE_NAME_CODE_movieScene_movie3_bubbleChallenge,
-        &sceneManager::SCENE_NAME_CODE_movieScene_movie4_goToComet,
-        &sceneManager::SCENE_NAME_CODE_movieScene_movie5_starGirlPiece,
-        &sceneManager::SCENE_NAME_CODE_movieScene_movie6_starPieceGoToComet,
-        &sceneManager::SCENE_NAME_CODE_movieScene_movie7_staffCredits,
-        &sceneManager::SCENE_NAME_CODE_movieScene_movie8_epilogue,
-        &sceneManager::SCENE_NAME_CODE_movieScene_movie9_happyEnd}) {
+  for (const std::string* movie : sceneManager::MOVIE_SCENE_NAMES) {
     shots.push_back({*movie, 200, nullptr});
   }
   return shots;
