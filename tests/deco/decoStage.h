@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/blockLookup.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -21,20 +22,11 @@ class decoStage : public ::testing::Test {
 
   template <class T>
   std::vector<T*> Blocks() const {
-    std::vector<T*> out;
-    if (eng::Object* registry = eng::Scene::Find("blockManager")) {
-      for (eng::Object* child : registry->children()) {
-        if (T* t = child->GetComponent<T>()) out.push_back(t);
-      }
-    }
-    return out;
+    return blockLookup::Blocks<T>();
   }
   template <class T>
   T* BlockAt(eng::Vec3 cell) const {
-    for (T* t : Blocks<T>()) {
-      if (glm::distance(t->object()->position(), cell) < 0.01f) return t;
-    }
-    return nullptr;
+    return blockLookup::BlockAt<T>(cell);
   }
   // Active descendants of `root` named `name`.
   static int CountActive(const eng::Object* root, const std::string& name);

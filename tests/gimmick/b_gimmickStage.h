@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/blockLookup.h"
 #include "blocks/gimmick/blockBase.h"
 #include "core/coreManager.h"
 #include "engine/core/math.h"
@@ -39,24 +40,13 @@ class b_gimmickStage : public ::testing::Test {
   puzzleManager* pm() const { return player.manager(); }
   static int Record(coreManager::RecordCountType type) { return coreManager::recordCounts[type]; }
 
-  // Every block of class T under "blockManager", in registry order.
   template <class T>
   std::vector<T*> Blocks() const {
-    std::vector<T*> out;
-    if (eng::Object* registry = eng::Scene::Find("blockManager")) {
-      for (eng::Object* child : registry->children()) {
-        if (T* t = child->GetComponent<T>()) out.push_back(t);
-      }
-    }
-    return out;
+    return blockLookup::Blocks<T>();
   }
-  // The block of class T whose cell is `cell`, or null.
   template <class T>
   T* BlockAt(eng::Vec3 cell) const {
-    for (T* t : Blocks<T>()) {
-      if (glm::distance(t->object()->position(), cell) < 0.01f) return t;
-    }
-    return nullptr;
+    return blockLookup::BlockAt<T>(cell);
   }
 
   puzzleHeadlessPlayer player;
