@@ -3,6 +3,10 @@
 // character left in the open when the stars fall.
 #include <gtest/gtest.h>
 
+#include <cinttypes>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +49,38 @@ TEST_P(World0Stage, SolutionClearsPerfectWithTheTableActionCount) {
       puzzleData::GetPuzzleCode(r.code, puzzleData::answerCode), actions, &error))
       << error;
   EXPECT_EQ(static_cast<int>(actions.size()), row.actions);
+}
+
+// The per-turn world hashes of each solution stay those recorded in
+// world0_hashes.txt: a speed-up or a restructuring must not change the game.
+TEST_P(World0Stage, SolutionKeepsItsRecordedTurnHashes) {
+  const StageRow row = GetParam();
+  std::ifstream in(std::string(KOLU_SOURCE_DIR) + "/tests/stages/world0_hashes.txt");
+  ASSERT_TRUE(in) << "world0_hashes.txt is missing";
+  std::map<int, std::string> want;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int stage = 0, seed = 0, turn = 0;
+    std::string hash;
+    fields >> stage >> seed >> turn >> hash;
+    if (stage == row.id && seed == 0) want[turn] = hash;
+  }
+  ASSERT_FALSE(want.empty());
+  puzzleHeadlessPlayer player;
+  puzzleHeadlessPlayer::Options options;
+  options.stageID = row.id;
+  std::string error;
+  ASSERT_TRUE(player.Open(options, &error)) << error;
+  std::map<int, std::string> got;
+  player.onTurn = [&](int turn, uint64_t hash) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, hash);
+    got[turn] = text;
+  };
+  ASSERT_TRUE(player.WaitForPlay());
+  player.PlayAutoplay();
+  EXPECT_EQ(got, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, World0Stage, testing::ValuesIn(kWorld0),
