@@ -56,10 +56,9 @@ TEST(Registry, EveryLiteralRegistrarOfTheContentIsLinkedIn) {
 }
 
 TEST(Registry, TheScenesTheGameJumpsToAreRegistered) {
-  std::vector<std::string> names = {sceneManager::SCENE_NAME_CODE_titleScene,
-                                    sceneManager::SCENE_NAME_CODE_stageSelectScene,
-                                    sceneManager::SCENE_NAME_CODE_puzzleScene, "storyScene",
-                                    "rootScene"};
+  std::vector<std::string> names = {
+      sceneManager::SCENE_NAME_CODE_titleScene, sceneManager::SCENE_NAME_CODE_stageSelectScene,
+      sceneManager::SCENE_NAME_CODE_puzzleScene, "storyScene", "rootScene"};
   for (const std::string* movie : sceneManager::MOVIE_SCENE_NAMES) names.push_back(*movie);
   for (const std::string& name : names) EXPECT_TRUE(eng::Engine::HasScene(name)) << name;
 }
