@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "blocks/gimmick/blockBase.h"
+#include "blocks/gimmick/block_ball.h"
 #include "core/coreManager.h"
 #include "core/gameSettings.h"
 #include "core/saveData.h"
@@ -21,6 +22,7 @@
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
 #include "puzzle/replayGage.h"
+#include "puzzle/turnSnapshotter.h"
 #include "stage/blockManager.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
@@ -299,29 +301,52 @@ bool puzzleHeadlessPlayer::Settled() const {
   return true;
 }
 
+bool puzzleHeadlessPlayer::Act(const std::string& action) {
+  int idleRefusals = 0;
+  for (int f = 0; f < kActionPatienceFrames && frames_ < kMaxFrames; ++f) {
+    // The controls are hidden once the stage is cleared.
+    if (manager_->playCondition == PM::clear) return false;
+    if (Idle()) {
+      if (Press(action)) {
+        // One press per frame: a move starts travelling on the next frame.
+        Step();
+        return true;
+      }
+      if (++idleRefusals >= kIdleRefusalFrames) return false;
+    }
+    Step();
+  }
+  return false;
+}
+
+bool puzzleHeadlessPlayer::Settle(turnSnapshot* out, int frames) {
+  turnSnapshot scratch;
+  return RunUntil(
+      [&] {
+        if (manager_->playCondition == PM::clear || !Settled()) return false;
+        for (const puzzleCharaBase* chara : charaManager_->useChara) {
+          if (chara->checkFallCount > 0) return false;
+        }
+        for (const block_ball* ball : charaManager_->ballList) {
+          if (ball->checkFallCount > 0) return false;
+        }
+        return Capture(out ? *out : scratch);
+      },
+      frames);
+}
+
+bool puzzleHeadlessPlayer::Capture(turnSnapshot& out, std::string* why) const {
+  return turnSnapshotter::Capture(*manager_, out, why);
+}
+
+bool puzzleHeadlessPlayer::Restore(const turnSnapshot& snapshot, std::string* error) {
+  return turnSnapshotter::Restore(*manager_, snapshot, error);
+}
+
 void puzzleHeadlessPlayer::PlayInput(const std::vector<std::string>& actions) {
   actions_ = static_cast<int>(actions.size());
   for (int i = 0; i < actions_; ++i) {
-    bool accepted = false;
-    int idleRefusals = 0;
-    for (int f = 0; f < kActionPatienceFrames && frames_ < kMaxFrames; ++f) {
-      // The controls are hidden once the stage is cleared.
-      if (manager_->playCondition == PM::clear) break;
-      if (Idle()) {
-        if (Press(actions[i])) {
-          accepted = true;
-          break;
-        }
-        if (++idleRefusals >= kIdleRefusalFrames) break;
-      }
-      Step();
-    }
-    if (!accepted) {
-      refused_.push_back(i);
-      continue;
-    }
-    // One press per frame: a move starts travelling on the next frame.
-    Step();
+    if (!Act(actions[i])) refused_.push_back(i);
   }
   // Let the last action play out.
   int quiet = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "puzzle/turnSnapshot.h"
 
 class puzzleManager;
 class puzzleCharaManager;
@@ -80,6 +81,20 @@ class puzzleHeadlessPlayer {
   void PlayInput(const std::vector<std::string>& actions);
   // The game's solution playback (auto play with an empty play code).
   void PlayAutoplay();
+  // Steps until the puzzle is quiet between turns: input accepted, nothing
+  // moving, no fall test pending and a turn snapshot can be taken (into `out`
+  // when given). False when that does not happen within `frames` frames or
+  // the stage is cleared first.
+  bool Settle(turnSnapshot* out = nullptr, int frames = kActionPatienceFrames);
+  // One action pressed as PlayInput presses it (retried while the game
+  // refuses it at rest); false when it is never taken. Does not settle.
+  bool Act(const std::string& action);
+  // The turn snapshot of the puzzle now, or false with the reason.
+  bool Capture(turnSnapshot& out, std::string* why = nullptr) const;
+  // Puts a turn snapshot back; false with the reason (another stage, damaged).
+  bool Restore(const turnSnapshot& snapshot, std::string* error = nullptr);
+  // The goal piece has been collected.
+  bool GoalReached() const;
   // Steps until `done` holds or `frames` frames ran; true when it held.
   bool RunUntil(const std::function<bool()>& done, int frames);
   void RunFrames(int frames);
@@ -99,7 +114,6 @@ class puzzleHeadlessPlayer {
   void Step();
   // One press of `action`; true when the game took it.
   bool Press(const std::string& action);
-  bool GoalReached() const;
   // The frames after the clear, then real time until web requests are answered.
   void FinishAfterClear();
   // Input would not be refused for waiting or for something moving.

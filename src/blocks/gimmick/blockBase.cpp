@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/pointBase.h"
 
 void blockBase::BaseStart() {
@@ -100,6 +101,15 @@ void blockBase::CheckNearChara(const eng::Vec3& origin, float distance) {
     return;
   }
   if (isNearChara) Base_NearChara_Stay();
+}
+
+void blockBase::TurnState(turnStateIo& io) {
+  io.Rule(canPass);
+  io.Rule(isOnChara);
+  io.RuleRef(base_rideOnChara);
+  io.Rule(isOnGimmick);
+  io.Rule(isNearChara);
+  io.RuleRef(base_nearChara);
 }
 
 void blockBase::Base_PlayAllAudioSourceInChild(eng::Object* SEset) {

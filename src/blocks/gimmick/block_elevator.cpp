@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_elevator::Start() {
   BaseStart();
@@ -97,4 +98,18 @@ void block_elevator::BaseReset() {
   }
   if (plate) plate->SetPosition(zeroPos);
   if (pillar) pillar->SetLocalScale({1, 0, 1});
+}
+
+void block_elevator::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.RuleRef(rideOnChara);
+  io.Rule(isAction);
+  io.Rule(moveToPos);
+  io.RulePose(plate);
+  io.LookPose(pillar);
+  io.RulePose(collider);
+  io.RuleEnabled(collider ? collider->GetComponent<eng::BoxCollider>() : nullptr);
+  if (io.loading()) {
+    rideOnCharaScript = rideOnChara ? rideOnChara->GetComponent<puzzleCharaBase>() : nullptr;
+  }
 }

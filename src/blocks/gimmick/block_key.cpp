@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_key::Start() {
   BaseStart();
@@ -23,4 +24,10 @@ void block_key::Base_OnChara_Start() {
 void block_key::BaseReset() {
   isGet = false;
   if (item) item->SetActive(true);
+}
+
+void block_key::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(isGet);
+  if (io.loading() && item) item->SetActive(!isGet);
 }

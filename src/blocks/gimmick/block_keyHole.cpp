@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/blockManager.h"
 #include "ui/puzzle/actionButtonManager.h"
 
@@ -63,7 +64,7 @@ eng::Routine block_keyHole::CT_WatchKeyUse() {
 void block_keyHole::BaseReset() {
   isOpenLock = false;
   if (aniCon) aniCon->Play("stay", 0, 0);
-  StartRoutine(CT_ResetStay());
+  resetStay_ = StartRoutine(CT_ResetStay());
 }
 
 // Masks the "open" that the reset's own colour change plays meanwhile.
@@ -73,5 +74,16 @@ eng::Routine block_keyHole::CT_ResetStay() {
     t += eng::Time::deltaTime();
     if (aniCon) aniCon->Play("stay", 0, 0);
     co_await eng::NextFrame();
+  }
+}
+
+void block_keyHole::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(isOpenLock);
+  io.RuleRef(nearChara);
+  io.LookAnimator(aniCon);
+  if (io.loading() && resetStay_) {
+    StopRoutine(resetStay_);
+    resetStay_ = {};
   }
 }
