@@ -344,6 +344,7 @@ void puzzleManager::PlusPlayCode_KeyLockGimmick(colorType _color) {
 void puzzleManager::Miss() {
   coreManager::PlusRecordCount(coreManager::puzzleCount_miss, 1);
   ++missCount;
+  if (sceneManager) sceneManager->SE_Play("puzzleMiss", 0);
   miss_ = StartRoutine(CT_Miss());
 }
 
@@ -360,6 +361,7 @@ eng::Routine puzzleManager::CT_Miss() {
 
 void puzzleManager::PushResetButton() {
   if (playCondition == wait) return;
+  if (sceneManager) sceneManager->SE_Play("puzzleReset", 0);
   StartReset(true);
   coreManager::PlusRecordCount(coreManager::puzzleCount_reset, 1);
 }

@@ -1,5 +1,6 @@
 #include "blocks/gimmick/block_elevator.h"
 
+#include "blocks/gimmick/gimmickEffect.h"
 #include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
 #include "engine/core/object.h"
@@ -53,11 +54,13 @@ eng::Routine block_elevator::CT_Detect() {
 
 void block_elevator::Base_SwitchGimmick_Start() {
   Go(true);
+  gimmickEffect::Restart(object()->FindChild("SE_move"));
   isAction = true;
 }
 
 void block_elevator::Base_SwitchGimmick_End() {
   Go(false);
+  gimmickEffect::Restart(object()->FindChild("SE_move"));
   isAction = false;
 }
 

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "blocks/gimmick/gimmickEffect.h"
 #include "blocks/gimmick/gimmickParts.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -37,6 +38,7 @@ eng::Routine block_ice::CT_SlipAction(eng::Vec3 v) {
   chara->Action_TrimMoveToPos();
   chara->Action_Freese();
   chara->PlayAnimation_Public("slip", false);
+  gimmickEffect::Restart(object()->FindChild("SE_slip"));
 
   const eng::Vec3 d = glm::length(v) > 0 ? v : glm::normalize(chara->lookAtVec);
   const eng::Vec3 p = chara->object()->position();

@@ -1,5 +1,6 @@
 #include "blocks/gimmick/block_key.h"
 
+#include "blocks/gimmick/gimmickEffect.h"
 #include "engine/core/object.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/turnSnapshot.h"
@@ -19,6 +20,7 @@ void block_key::Base_OnChara_Start() {
     chara->AddState(puzzleCharaBase::getItem_key, true);
   }
   isGet = true;
+  gimmickEffect::Restart(object()->FindChild("SE_get"));
 }
 
 void block_key::BaseReset() {

@@ -1,5 +1,6 @@
 #include "blocks/gimmick/block_keyHole.h"
 
+#include "blocks/gimmick/gimmickEffect.h"
 #include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
 #include "engine/anim/animator.h"
@@ -42,6 +43,7 @@ void block_keyHole::Base_SwitchGimmick_Change() {
     }
   }
   if (aniCon) aniCon->Play("open", 0, 0);
+  gimmickEffect::Restart(object()->FindChild("SE_unlock"));
   coreManager::PlusRecordCount(coreManager::gimmickCount_keyHole, 1);
 }
 
