@@ -301,9 +301,9 @@ bool puzzleHeadlessPlayer::Settled() const {
   return true;
 }
 
-bool puzzleHeadlessPlayer::Act(const std::string& action) {
+bool puzzleHeadlessPlayer::Act(const std::string& action, bool patient) {
   int idleRefusals = 0;
-  for (int f = 0; f < kActionPatienceFrames && frames_ < kMaxFrames; ++f) {
+  for (int f = 0; f < kActionPatienceFrames && frames_ < frameLimit_; ++f) {
     // The controls are hidden once the stage is cleared.
     if (manager_->playCondition == PM::clear) return false;
     if (Idle()) {
@@ -312,6 +312,12 @@ bool puzzleHeadlessPlayer::Act(const std::string& action) {
         Step();
         return true;
       }
+      // The pad drops presses for two frames after each press: not a refusal.
+      auto* pad = SceneComponent<moveButton>("moveButton");
+      const bool padResting = pad && pad->isRunning_PushMoveButtonCoolTime;
+      const puzzleCharaBase* chara = charaManager_->operatingChara;
+      const bool warned = chara && chara->isFallPinch;
+      if (!patient && !warned && !padResting) return false;
       if (++idleRefusals >= kIdleRefusalFrames) return false;
     }
     Step();
@@ -319,20 +325,56 @@ bool puzzleHeadlessPlayer::Act(const std::string& action) {
   return false;
 }
 
-bool puzzleHeadlessPlayer::Settle(turnSnapshot* out, int frames) {
+std::vector<std::string> puzzleHeadlessPlayer::CandidateActions() const {
+  std::vector<std::string> out{PM::actionCode_moveForward, PM::actionCode_moveBack,
+                               PM::actionCode_moveRight, PM::actionCode_moveLeft};
+  if (charaManager_->useChara.size() > 1) out.push_back(PM::actionCode_charaChange);
+  static const char* const kLetters[7] = {"br", "re", "bl", "ye", "or", "pi", "pu"};
+  auto* buttons = SceneComponent<actionButtonManager>("actionButtonManager");
+  if (!buttons) return out;
+  for (eng::Object* child : buttons->object()->children()) {
+    auto* b = child->GetComponent<actionButton>();
+    if (!b || !b->isActive || b->gimmickColor < PM::green || b->gimmickColor > PM::purple) continue;
+    const std::string letters = kLetters[b->gimmickColor];
+    std::vector<std::string> codes;
+    switch (b->buttonKind) {
+      case actionButton::switch_:
+        codes = {"sg" + letters};
+        break;
+      case actionButton::handle:
+        codes = {"hg" + letters + "p", "hg" + letters + "m"};
+        break;
+      case actionButton::key:
+        codes = {"kg" + (b->gimmickColor == PM::green ? std::string("gr") : letters)};
+        break;
+    }
+    for (const std::string& code : codes) {
+      if (std::find(out.begin(), out.end(), code) == out.end()) out.push_back(code);
+    }
+  }
+  return out;
+}
+
+bool puzzleHeadlessPlayer::Settle(turnSnapshot* out, bool quiet, int frames) {
   turnSnapshot scratch;
-  return RunUntil(
+  bool captured = false;
+  RunUntil(
       [&] {
-        if (manager_->playCondition == PM::clear || !Settled()) return false;
-        for (const puzzleCharaBase* chara : charaManager_->useChara) {
-          if (chara->checkFallCount > 0) return false;
+        if (manager_->playCondition == PM::clear) return true;
+        if (!Settled()) return false;
+        if (quiet) {
+          for (const puzzleCharaBase* chara : charaManager_->useChara) {
+            if (chara->checkFallCount > 0) return false;
+          }
+          for (const block_ball* ball : charaManager_->ballList) {
+            if (ball->checkFallCount > 0) return false;
+          }
         }
-        for (const block_ball* ball : charaManager_->ballList) {
-          if (ball->checkFallCount > 0) return false;
-        }
-        return Capture(out ? *out : scratch);
+        captured = Capture(out ? *out : scratch);
+        return captured;
       },
       frames);
+  return captured;
 }
 
 bool puzzleHeadlessPlayer::Capture(turnSnapshot& out, std::string* why) const {

@@ -81,14 +81,20 @@ class puzzleHeadlessPlayer {
   void PlayInput(const std::vector<std::string>& actions);
   // The game's solution playback (auto play with an empty play code).
   void PlayAutoplay();
-  // Steps until the puzzle is quiet between turns: input accepted, nothing
-  // moving, no fall test pending and a turn snapshot can be taken (into `out`
-  // when given). False when that does not happen within `frames` frames or
-  // the stage is cleared first.
-  bool Settle(turnSnapshot* out = nullptr, int frames = kActionPatienceFrames);
+  // Steps until the puzzle is at rest between turns: input accepted, nothing
+  // moving and a turn snapshot can be taken (into `out` when given), and with
+  // `quiet` also every fall test after the move done. False when that does
+  // not happen within `frames` frames or the stage is cleared first.
+  bool Settle(turnSnapshot* out = nullptr, bool quiet = true, int frames = kActionPatienceFrames);
   // One action pressed as PlayInput presses it (retried while the game
   // refuses it at rest); false when it is never taken. Does not settle.
-  bool Act(const std::string& action);
+  // Without `patient` a refusal at rest is final unless the press raised the
+  // high-drop warning, which a second press passes (the search's way).
+  bool Act(const std::string& action, bool patient = true);
+  // The actions the player could take now: the four moves, the change when
+  // there are two characters, and one per open context button (both turns
+  // of a handle).
+  std::vector<std::string> CandidateActions() const;
   // The turn snapshot of the puzzle now, or false with the reason.
   bool Capture(turnSnapshot& out, std::string* why = nullptr) const;
   // Puts a turn snapshot back; false with the reason (another stage, damaged).
@@ -109,6 +115,8 @@ class puzzleHeadlessPlayer {
   puzzleManager* manager() const { return manager_; }
   puzzleCharaManager* charaManager() const { return charaManager_; }
   int frames() const { return frames_; }
+  // An input play stops at kMaxFrames; a search plays on for longer.
+  void SetFrameLimit(int frames) { frameLimit_ = frames; }
 
  private:
   void Step();
@@ -126,6 +134,7 @@ class puzzleHeadlessPlayer {
   int stageID_ = 0;
   std::string code_;
   int frames_ = 0;
+  int frameLimit_ = kMaxFrames;
   int framesAtEnd_ = -1;
   int actions_ = 0;
   int turnsSeen_ = 0;

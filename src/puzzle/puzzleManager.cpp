@@ -556,5 +556,11 @@ void puzzleManager::TurnState(turnStateIo& io) {
   }
   isRunning_Reset = false;
   if (puzzleMissObject) puzzleMissObject->SetActive(false);
+  if (isClear_) {
+    // Only tools go back past a clear (the controls are gone by then): the
+    // attempt is before its clear again.
+    isClear_ = false;
+    if (stageClearObject) stageClearObject->SetActive(false);
+  }
   if (stepCountManager) stepCountManager->ShowTargetFor(step, targetStep);
 }

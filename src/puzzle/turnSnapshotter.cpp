@@ -6,6 +6,7 @@
 #include "core/coreManager.h"
 #include "engine/core/object.h"
 #include "events/puzzleEventManager.h"
+#include "puzzle/clearManager.h"
 #include "puzzle/eventTurn.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
@@ -107,7 +108,11 @@ bool turnSnapshotter::Restore(puzzleManager& manager, const turnSnapshot& snapsh
   Walk(manager, save);
   turnSnapshot in = snapshot;
   turnStateIo io(turnStateIo::Mode::restore, in, known);
-  if (Walk(manager, io)) return true;
+  if (Walk(manager, io)) {
+    // After the goal piece is put back, or it would be taken again at once.
+    if (manager.clearManager) manager.clearManager->WatchAgain();
+    return true;
+  }
   turnStateIo undo(turnStateIo::Mode::restore, backup, known);
   Walk(manager, undo);
   return refuse("the turn snapshot does not fit stage " + code + ": " + io.error());

@@ -23,7 +23,7 @@ std::vector<std::string> StageFiles() {
   for (const auto& e : fs::directory_iterator(std::string(KOLU_SOURCE_DIR) + "/content/stages")) {
     if (e.path().extension() == ".stage") files.push_back(e.path().string());
   }
-  for (const auto& e : fs::directory_iterator(KOLU_FIXTURES_DIR)) {
+  for (const auto& e : fs::directory_iterator(std::string(KOLU_SOURCE_DIR) + "/tests/fixtures")) {
     if (e.path().extension() != ".stage") continue;
     std::ifstream in(e.path());
     for (std::string line; std::getline(in, line);) {
