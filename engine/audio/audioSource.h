@@ -1,6 +1,7 @@
 // Plays a clip on an object: play (restarting), stop, volume, pitch, time and
 // looping. The source keeps its own clock in frame time (times the pitch), so
-// headless runs and runs with sound agree on when a sound ends.
+// headless runs and runs with sound agree on when a sound ends; a clip not
+// made yet when played is heard from where the clock stands once it is.
 #pragma once
 
 #include <memory>
@@ -24,6 +25,9 @@ class AudioSource : public Component {
         playOnAwake(o.playOnAwake) {}
   ~AudioSource() override;
 
+  // Clips up to this long are made ahead of their first play.
+  static constexpr float kMadeAheadSeconds = 8;
+
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;
   float pitch = 1;
@@ -46,9 +50,11 @@ class AudioSource : public Component {
 
  private:
   void Sync();
+  void StartVoice();
   AudioBackend::Voice voice_ = 0;
   AudioBackend* owner_ = nullptr;  // the backend that made voice_
   bool playing_ = false;
+  bool started_ = false;  // the backend has the current play in hand
   int playCount_ = 0;
   float time_ = 0;
 };

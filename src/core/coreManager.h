@@ -67,7 +67,8 @@ class coreManager {
   static void ChangeWorldID_plus(int _plusWorldID) { worldID_ += _plusWorldID; }
   static void ChangeViewWorldID_direct(int _viewWorldID) { viewWorldID_ = _viewWorldID; }
   static void ChangeViewWorldID_plus(int _plusViewWorldID) { viewWorldID_ += _plusViewWorldID; }
-  static void ChangeLanguageType(LanguageType _languageType) { languageType_ = _languageType; }
+  // Also the language whose font the texts use.
+  static void ChangeLanguageType(LanguageType _languageType);
   static void ChangeIsLeftyHand(bool _isLeftyHand) { isLeftyHand_ = _isLeftyHand; }
   static void ChangeIsMute(bool _isMute) { isMute_ = _isMute; }
   // Switches vertical sync off and asks the engine for `value` frames per second.

@@ -14,6 +14,7 @@
 #include "puzzle/puzzleCharaEffect.h"
 #include "puzzle/puzzleManager.h"
 #include "puzzle/replayGage.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
 #include "ui/puzzle/moveButton.h"
@@ -303,4 +304,23 @@ eng::Routine puzzleCharaManager::CT_AutoPlay() {
   // the goal must not be saved or sent as a clear.
   if (puzzleManager && puzzleManager->isClear()) puzzleManager->Clear();
   if (replayGage) replayGage->GageSetActive(false);
+}
+
+void puzzleCharaManager::TurnState(turnStateIo& io) {
+  int count = static_cast<int>(useChara.size());
+  io.Rule(count);
+  io.Rule(operatingCharaID);
+  if (io.loading() && (count != static_cast<int>(useChara.size()) || operatingCharaID < 0 ||
+                       (count > 0 && operatingCharaID >= count))) {
+    io.Fail("the snapshot has other characters than this stage");
+    return;
+  }
+  for (puzzleCharaBase* c : useChara) c->TurnState(io);
+  if (!io.loading() || io.failed() || useChara.empty()) return;
+  operatingChara = useChara[operatingCharaID];
+  for (size_t i = 0; i < charaIcon.size(); ++i) {
+    if (charaIcon[i]) charaIcon[i]->SetActive(static_cast<int>(i) == operatingCharaID);
+  }
+  ReloadCharaIconCameraObject();
+  if (moveButton) moveButton->SetCharaForwardColor(operatingChara);
 }

@@ -15,6 +15,7 @@ class puzzleCharaBase;
 class moveButton;
 class replayGage;
 class block_ball;
+class turnStateIo;
 
 class puzzleCharaManager : public eng::Component {
  public:
@@ -61,6 +62,9 @@ class puzzleCharaManager : public eng::Component {
   void AddBallList(block_ball* block_BallScript) { ballList.push_back(block_BallScript); }
   void ResetOperatingCharaID();
   void ReloadCharaIconCameraObject();
+
+  // Writes or reads the operated character and every character for a turn snapshot.
+  void TurnState(turnStateIo& io);
 
   void StartAutoPlay();
   void AutoPlayAction(int _actionID);

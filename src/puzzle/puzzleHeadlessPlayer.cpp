@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "blocks/gimmick/blockBase.h"
+#include "blocks/gimmick/block_ball.h"
 #include "core/coreManager.h"
 #include "core/gameSettings.h"
 #include "core/saveData.h"
@@ -21,6 +22,7 @@
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
 #include "puzzle/replayGage.h"
+#include "puzzle/turnSnapshotter.h"
 #include "stage/blockManager.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
@@ -299,29 +301,94 @@ bool puzzleHeadlessPlayer::Settled() const {
   return true;
 }
 
+bool puzzleHeadlessPlayer::Act(const std::string& action, bool patient) {
+  int idleRefusals = 0;
+  for (int f = 0; f < kActionPatienceFrames && frames_ < frameLimit_; ++f) {
+    // The controls are hidden once the stage is cleared.
+    if (manager_->playCondition == PM::clear) return false;
+    if (Idle()) {
+      if (Press(action)) {
+        // One press per frame: a move starts travelling on the next frame.
+        Step();
+        return true;
+      }
+      // The pad drops presses for two frames after each press: not a refusal.
+      auto* pad = SceneComponent<moveButton>("moveButton");
+      const bool padResting = pad && pad->isRunning_PushMoveButtonCoolTime;
+      const puzzleCharaBase* chara = charaManager_->operatingChara;
+      const bool warned = chara && chara->isFallPinch;
+      if (!patient && !warned && !padResting) return false;
+      if (++idleRefusals >= kIdleRefusalFrames) return false;
+    }
+    Step();
+  }
+  return false;
+}
+
+std::vector<std::string> puzzleHeadlessPlayer::CandidateActions() const {
+  std::vector<std::string> out{PM::actionCode_moveForward, PM::actionCode_moveBack,
+                               PM::actionCode_moveRight, PM::actionCode_moveLeft};
+  if (charaManager_->useChara.size() > 1) out.push_back(PM::actionCode_charaChange);
+  static const char* const kLetters[7] = {"br", "re", "bl", "ye", "or", "pi", "pu"};
+  auto* buttons = SceneComponent<actionButtonManager>("actionButtonManager");
+  if (!buttons) return out;
+  for (eng::Object* child : buttons->object()->children()) {
+    auto* b = child->GetComponent<actionButton>();
+    if (!b || !b->isActive || b->gimmickColor < PM::green || b->gimmickColor > PM::purple) continue;
+    const std::string letters = kLetters[b->gimmickColor];
+    std::vector<std::string> codes;
+    switch (b->buttonKind) {
+      case actionButton::switch_:
+        codes = {"sg" + letters};
+        break;
+      case actionButton::handle:
+        codes = {"hg" + letters + "p", "hg" + letters + "m"};
+        break;
+      case actionButton::key:
+        codes = {"kg" + (b->gimmickColor == PM::green ? std::string("gr") : letters)};
+        break;
+    }
+    for (const std::string& code : codes) {
+      if (std::find(out.begin(), out.end(), code) == out.end()) out.push_back(code);
+    }
+  }
+  return out;
+}
+
+bool puzzleHeadlessPlayer::Settle(turnSnapshot* out, bool quiet, int frames) {
+  turnSnapshot scratch;
+  bool captured = false;
+  RunUntil(
+      [&] {
+        if (manager_->playCondition == PM::clear) return true;
+        if (!Settled()) return false;
+        if (quiet) {
+          for (const puzzleCharaBase* chara : charaManager_->useChara) {
+            if (chara->checkFallCount > 0) return false;
+          }
+          for (const block_ball* ball : charaManager_->ballList) {
+            if (ball->checkFallCount > 0) return false;
+          }
+        }
+        captured = Capture(out ? *out : scratch);
+        return captured;
+      },
+      frames);
+  return captured;
+}
+
+bool puzzleHeadlessPlayer::Capture(turnSnapshot& out, std::string* why) const {
+  return turnSnapshotter::Capture(*manager_, out, why);
+}
+
+bool puzzleHeadlessPlayer::Restore(const turnSnapshot& snapshot, std::string* error) {
+  return turnSnapshotter::Restore(*manager_, snapshot, error);
+}
+
 void puzzleHeadlessPlayer::PlayInput(const std::vector<std::string>& actions) {
   actions_ = static_cast<int>(actions.size());
   for (int i = 0; i < actions_; ++i) {
-    bool accepted = false;
-    int idleRefusals = 0;
-    for (int f = 0; f < kActionPatienceFrames && frames_ < kMaxFrames; ++f) {
-      // The controls are hidden once the stage is cleared.
-      if (manager_->playCondition == PM::clear) break;
-      if (Idle()) {
-        if (Press(actions[i])) {
-          accepted = true;
-          break;
-        }
-        if (++idleRefusals >= kIdleRefusalFrames) break;
-      }
-      Step();
-    }
-    if (!accepted) {
-      refused_.push_back(i);
-      continue;
-    }
-    // One press per frame: a move starts travelling on the next frame.
-    Step();
+    if (!Act(actions[i])) refused_.push_back(i);
   }
   // Let the last action play out.
   int quiet = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "puzzle/turnSnapshot.h"
 
 class puzzleManager;
 class puzzleCharaManager;
@@ -80,6 +81,26 @@ class puzzleHeadlessPlayer {
   void PlayInput(const std::vector<std::string>& actions);
   // The game's solution playback (auto play with an empty play code).
   void PlayAutoplay();
+  // Steps until the puzzle is at rest between turns: input accepted, nothing
+  // moving and a turn snapshot can be taken (into `out` when given), and with
+  // `quiet` also every fall test after the move done. False when that does
+  // not happen within `frames` frames or the stage is cleared first.
+  bool Settle(turnSnapshot* out = nullptr, bool quiet = true, int frames = kActionPatienceFrames);
+  // One action pressed as PlayInput presses it (retried while the game
+  // refuses it at rest); false when it is never taken. Does not settle.
+  // Without `patient` a refusal at rest is final unless the press raised the
+  // high-drop warning, which a second press passes (the search's way).
+  bool Act(const std::string& action, bool patient = true);
+  // The actions the player could take now: the four moves, the change when
+  // there are two characters, and one per open context button (both turns
+  // of a handle).
+  std::vector<std::string> CandidateActions() const;
+  // The turn snapshot of the puzzle now, or false with the reason.
+  bool Capture(turnSnapshot& out, std::string* why = nullptr) const;
+  // Puts a turn snapshot back; false with the reason (another stage, damaged).
+  bool Restore(const turnSnapshot& snapshot, std::string* error = nullptr);
+  // The goal piece has been collected.
+  bool GoalReached() const;
   // Steps until `done` holds or `frames` frames ran; true when it held.
   bool RunUntil(const std::function<bool()>& done, int frames);
   void RunFrames(int frames);
@@ -94,12 +115,13 @@ class puzzleHeadlessPlayer {
   puzzleManager* manager() const { return manager_; }
   puzzleCharaManager* charaManager() const { return charaManager_; }
   int frames() const { return frames_; }
+  // An input play stops at kMaxFrames; a search plays on for longer.
+  void SetFrameLimit(int frames) { frameLimit_ = frames; }
 
  private:
   void Step();
   // One press of `action`; true when the game took it.
   bool Press(const std::string& action);
-  bool GoalReached() const;
   // The frames after the clear, then real time until web requests are answered.
   void FinishAfterClear();
   // Input would not be refused for waiting or for something moving.
@@ -112,6 +134,7 @@ class puzzleHeadlessPlayer {
   int stageID_ = 0;
   std::string code_;
   int frames_ = 0;
+  int frameLimit_ = kMaxFrames;
   int framesAtEnd_ = -1;
   int actions_ = 0;
   int turnsSeen_ = 0;

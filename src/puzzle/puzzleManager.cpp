@@ -18,6 +18,7 @@
 #include "puzzle/eventTurn.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/stepCountManager.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/blockManager.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
@@ -342,7 +343,9 @@ void puzzleManager::PlusPlayCode_KeyLockGimmick(colorType _color) {
 
 void puzzleManager::Miss() {
   coreManager::PlusRecordCount(coreManager::puzzleCount_miss, 1);
-  StartRoutine(CT_Miss());
+  ++missCount;
+  if (sceneManager) sceneManager->SE_Play("puzzleMiss", 0);
+  miss_ = StartRoutine(CT_Miss());
 }
 
 eng::Routine puzzleManager::CT_Miss() {
@@ -353,17 +356,23 @@ eng::Routine puzzleManager::CT_Miss() {
   }
   co_await eng::Wait(1.0f);
   if (puzzleMissObject) puzzleMissObject->SetActive(false);
-  StartRoutine(CT_Reset(true));
+  StartReset(true);
 }
 
 void puzzleManager::PushResetButton() {
   if (playCondition == wait) return;
-  StartRoutine(CT_Reset(true));
+  if (sceneManager) sceneManager->SE_Play("puzzleReset", 0);
+  StartReset(true);
   coreManager::PlusRecordCount(coreManager::puzzleCount_reset, 1);
 }
 
 void puzzleManager::Reset(bool isResetPlayCode) {
-  StartRoutine(CT_Reset(isResetPlayCode));
+  StartReset(isResetPlayCode);
+}
+
+void puzzleManager::StartReset(bool isResetPlayCode) {
+  // A second reset while one runs is ignored (CT_Reset would end at once).
+  if (!isRunning_Reset) reset_ = StartRoutine(CT_Reset(isResetPlayCode));
 }
 
 eng::Routine puzzleManager::CT_Reset(bool isResetPlayCode) {
@@ -481,7 +490,7 @@ void puzzleManager::Exit() {
 void puzzleManager::PushReplayButton() {
   if (playCondition == autoPlay || isRunningReplay) return;
   isRunningReplay = true;
-  StartRoutine(CT_Reset(false));
+  StartReset(false);
   if (puzzleCharaManager) puzzleCharaManager->StartAutoPlay();
   playCondition = autoPlay;
   if (stageClearMenu) {
@@ -525,4 +534,33 @@ void puzzleManager::PlayPuzzleBGM() {
   if (sceneManager) {
     sceneManager->BGM_Play(puzzleData::GetPuzzleInfo(coreManager::stageID(), puzzleData::getBGM));
   }
+}
+
+void puzzleManager::TurnState(turnStateIo& io) {
+  if (isClear_ || playCondition == clear) io.Busy("the stage is cleared");
+  if (isRunning_Reset) io.Busy("a retry is under way");
+  if (miss_ && IsRoutineRunning(miss_)) io.Busy("a miss is under way");
+  io.Counters(step, missCount, playCode);
+  for (colorType c : {green, red, blue, yellow, orange, pink, purple}) io.Rule(*CircuitFlag(c));
+  io.Rule(isOpen_KeyLock);
+  io.Rule(waterLevel);
+  io.Look(condition_waitTime);
+  io.RuleEnum(playCondition);
+  int color = actionbuttonGimmickColor;
+  io.Look(color);
+  if (!io.loading()) return;
+  actionbuttonGimmickColor = static_cast<colorType>(color);
+  for (eng::RoutineHandle* h : {&miss_, &reset_}) {
+    if (*h) StopRoutine(*h);
+    *h = {};
+  }
+  isRunning_Reset = false;
+  if (puzzleMissObject) puzzleMissObject->SetActive(false);
+  if (isClear_) {
+    // Only tools go back past a clear (the controls are gone by then): the
+    // attempt is before its clear again.
+    isClear_ = false;
+    if (stageClearObject) stageClearObject->SetActive(false);
+  }
+  if (stepCountManager) stepCountManager->ShowTargetFor(step, targetStep);
 }

@@ -23,6 +23,7 @@ class puzzleBackGround;
 class tutorialPopUp;
 class stageClearMenu;
 class clearManager;
+class turnStateIo;
 
 class puzzleManager : public managerBase {
  public:
@@ -128,6 +129,7 @@ class puzzleManager : public managerBase {
   bool isRunningPushNextStageButton = false;
   eng::Text* debugJumpToStageIDText = nullptr;
   int turnEndCount = 0;  // turn ends in this scene; headless tools hash the world after each
+  int missCount = 0;     // misses of the attempt; goes back with an undo
 
   bool isClear() const { return isClear_; }
 
@@ -186,7 +188,14 @@ class puzzleManager : public managerBase {
   void PlayPuzzleBGM();
   void Clear_EnableObjects();
 
+  // Writes or reads the controller's part of a turn snapshot: counters, play
+  // code, circuits, key lock, water level, the wait; reading ends a pending
+  // miss or retry.
+  void TurnState(turnStateIo& io);
+
  private:
+  eng::RoutineHandle miss_, reset_;
+  void StartReset(bool isResetPlayCode);
   bool isClear_ = false;
 
   eng::Routine CT_Condition_WaitTime();

@@ -81,16 +81,15 @@ TEST(SynthesizerTest, RendersDeterministicAudibleClipsOfTheRightLength) {
   NoteScore score;
   std::string error;
   ASSERT_TRUE(NoteScore::Parse(kSong, "song.notes", score, &error)) << error;
-  auto a = Synthesizer::Render(score, score.clips[0]);
-  auto b = Synthesizer::Render(score, score.clips[0]);
-  EXPECT_EQ(a->samples, b->samples);
-  EXPECT_NEAR(3.0f, a->length(), 0.01f);  // 6 beats at 120, looping: no tail
-  EXPECT_TRUE(a->loop);
+  const std::vector<int16_t> a = Synthesizer::Render(score, score.clips[0]);
+  EXPECT_EQ(a, Synthesizer::Render(score, score.clips[0]));
+  EXPECT_EQ(Synthesizer::Length(score, score.clips[0]), a.size());
+  EXPECT_NEAR(3.0, a.size() / double(Synthesizer::kSampleRate), 0.01);  // looping: no tail
   int peak = 0;
-  for (int16_t s : a->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  for (int16_t s : a) peak = std::max(peak, std::abs(static_cast<int>(s)));
   EXPECT_GT(peak, 3000);
   EXPECT_LE(peak, 32000);  // soft clipped, never wrapped
-  auto blip = Synthesizer::Render(score, score.clips[1]);
+  auto blip = Synthesizer::Clip(std::make_shared<NoteScore>(score), 1);
   EXPECT_GT(blip->length(), 0.125f);  // a quarter beat plus its release
   EXPECT_LT(blip->length(), 0.5f);
   EXPECT_FALSE(blip->loop);
@@ -104,13 +103,11 @@ TEST(SynthesizerTest, NotePitchIsTheOscillatorFrequency) {
                        "tempo 60\ntrack s: A4:1",
                        "a.notes", score, &error))
       << error;
-  auto clip = Synthesizer::Render(score, score.clips[0]);
+  const std::vector<int16_t> s = Synthesizer::Render(score, score.clips[0]);
   // Count rising zero crossings over the held part: 440 Hz for ~0.9 s.
   int crossings = 0;
-  const size_t end = static_cast<size_t>(0.9 * clip->sampleRate);
-  for (size_t i = 1; i < end; ++i) {
-    crossings += clip->samples[i - 1] < 0 && clip->samples[i] >= 0;
-  }
+  const size_t end = static_cast<size_t>(0.9 * Synthesizer::kSampleRate);
+  for (size_t i = 1; i < end; ++i) crossings += s[i - 1] < 0 && s[i] >= 0;
   EXPECT_NEAR(440 * 0.9, crossings, 3);
 }
 
@@ -125,15 +122,15 @@ TEST(SynthesizerTest, LoopsFoldWhatRingsPastTheEndOntoTheStart) {
                        "track s: r:1 A4:1",
                        "a.notes", score, &error))
       << error;
-  auto clip = Synthesizer::Render(score, score.clips[0]);
-  EXPECT_NEAR(2.0f, clip->length(), 0.01f);
+  const std::vector<int16_t> s = Synthesizer::Render(score, score.clips[0]);
+  const size_t n = s.size();
+  EXPECT_NEAR(2.0, n / double(Synthesizer::kSampleRate), 0.01);
   auto loudness = [&](size_t from, size_t to) {
     int peak = 0;
-    for (size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(int{clip->samples[i]}));
+    for (size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(int{s[i]}));
     return peak;
   };
-  const size_t n = clip->samples.size();
-  const size_t tenth = clip->sampleRate / 10;
+  const size_t tenth = Synthesizer::kSampleRate / 10;
   EXPECT_GT(loudness(0, tenth), 1000);             // the release, wrapped around
   EXPECT_GT(loudness(n - tenth, n), 1000);         // still sounding at the end
   EXPECT_LT(loudness(tenth * 7, tenth * 9), 100);  // rung out before the note

@@ -73,12 +73,12 @@ struct Level {
 Level Measure(const AudioClip& clip) {
   Level l;
   double sum = 0;
-  for (int16_t s : clip.samples) {
+  for (int16_t s : clip.samples()) {
     const double v = s / 32768.0;
     l.peak = std::max(l.peak, std::abs(v));
     sum += v * v;
   }
-  if (!clip.samples.empty()) l.rms = std::sqrt(sum / clip.samples.size());
+  if (clip.frames() > 0) l.rms = std::sqrt(sum / clip.frames());
   return l;
 }
 
@@ -86,7 +86,7 @@ void WriteWav(const AudioClip& clip, const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const auto bytes = static_cast<uint32_t>(clip.samples.size() * 2);
+  const auto bytes = static_cast<uint32_t>(clip.frames() * 2);
   out.write("RIFF", 4);
   u32(36 + bytes);
   out.write("WAVEfmt ", 8);
@@ -99,7 +99,7 @@ void WriteWav(const AudioClip& clip, const std::string& path) {
   u16(16);
   out.write("data", 4);
   u32(bytes);
-  out.write(reinterpret_cast<const char*>(clip.samples.data()), bytes);
+  out.write(reinterpret_cast<const char*>(clip.samples().data()), bytes);
 }
 
 class AudioContentTest : public ::testing::Test {

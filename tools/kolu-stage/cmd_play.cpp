@@ -21,17 +21,6 @@ struct PlayArgs {
   bool autoplay = false, json = false, hash = false;
 };
 
-bool ParseNumber(const std::string& text, long long& out) {
-  if (text.empty()) return false;
-  size_t used = 0;
-  try {
-    out = std::stoll(text, &used);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return used == text.size();
-}
-
 // False with the reason on a malformed command line.
 bool ParseArgs(const std::vector<std::string>& args, PlayArgs& out, std::string& error) {
   bool haveStage = false;

@@ -60,15 +60,25 @@ void Lowpass(std::vector<float>& mix, const SynthEffect& e) {
   for (float& s : mix) s = y += a * (s - y);
 }
 
-}  // namespace
-
-std::shared_ptr<AudioClip> Synthesizer::Render(const NoteScore& score, const SynthClip& clip) {
-  const double secondsPerBeat = 60.0 / clip.tempo;
+// What a clip rings on past its last beat: the longest release of the score.
+double Tail(const NoteScore& score) {
   double tail = 0;
   for (const SynthInstrument& ins : score.instruments) tail = std::max<double>(tail, ins.release);
-  const double length = clip.lengthBeats * secondsPerBeat;
+  return tail;
+}
+
+}  // namespace
+
+size_t Synthesizer::Length(const NoteScore& score, const SynthClip& clip) {
+  const double length = clip.lengthBeats * (60.0 / clip.tempo);
   // Looping clips end on the beat; others keep their release tails.
-  const auto total = static_cast<size_t>((clip.loop ? length : length + tail) * kSampleRate) + 1;
+  return static_cast<size_t>((clip.loop ? length : length + Tail(score)) * kSampleRate) + 1;
+}
+
+std::vector<int16_t> Synthesizer::Render(const NoteScore& score, const SynthClip& clip) {
+  const double secondsPerBeat = 60.0 / clip.tempo;
+  const double tail = Tail(score);
+  const size_t total = Length(score, clip);
   // What a loop rings on past its end (release tails, echoes) is folded onto
   // its start below, so the loop joins without a click.
   double ring = clip.loop ? tail : 0;
@@ -84,13 +94,18 @@ std::shared_ptr<AudioClip> Synthesizer::Render(const NoteScore& score, const Syn
     const double end =
         std::min<double>(start + held + ins.release, mix.size() / double(kSampleRate));
     const double base = 440.0 * std::pow(2.0, (n.midi - 69) / 12.0);
+    const bool bends = ins.slide != 0 || ins.vibratoRate > 0;
     double phase = 0;
     for (auto i = static_cast<size_t>(start * kSampleRate);
          i < static_cast<size_t>(end * kSampleRate); ++i) {
       const double t = i / double(kSampleRate) - start;
-      double semis = ins.slide * std::min(t / std::max(held, 1e-3), 1.0);
-      if (ins.vibratoRate > 0) semis += ins.vibratoDepth * std::sin(kTwoPi * ins.vibratoRate * t);
-      phase += base * std::pow(2.0, semis / 12.0) / kSampleRate;
+      if (bends) {
+        double semis = ins.slide * std::min(t / std::max(held, 1e-3), 1.0);
+        if (ins.vibratoRate > 0) semis += ins.vibratoDepth * std::sin(kTwoPi * ins.vibratoRate * t);
+        phase += base * std::pow(2.0, semis / 12.0) / kSampleRate;
+      } else {
+        phase += base / kSampleRate;
+      }
       mix[i] += static_cast<float>(Oscillator(ins.wave, phase, ins.duty, noise) *
                                    Envelope(ins, t, held) * ins.gain * n.velocity);
     }
@@ -100,15 +115,19 @@ std::shared_ptr<AudioClip> Synthesizer::Render(const NoteScore& score, const Syn
     if (e.kind == SynthEffect::Kind::lowpass) Lowpass(mix, e);
   }
   for (size_t i = total; i < mix.size(); ++i) mix[i % total] += mix[i];
-  auto out = std::make_shared<AudioClip>();
-  out->name = clip.name;
-  out->loop = clip.loop;
-  out->sampleRate = kSampleRate;
-  out->samples.resize(total);
+  std::vector<int16_t> out(total);
   for (size_t i = 0; i < total; ++i) {
-    out->samples[i] = static_cast<int16_t>(std::tanh(mix[i]) * 32000.0);  // soft clip
+    out[i] = static_cast<int16_t>(std::tanh(mix[i]) * 32000.0);  // soft clip
   }
   return out;
+}
+
+std::shared_ptr<AudioClip> Synthesizer::Clip(std::shared_ptr<const NoteScore> score, size_t index) {
+  const SynthClip& clip = score->clips.at(index);
+  const size_t frames = Length(*score, clip);
+  return std::make_shared<AudioClip>(clip.name, kSampleRate, frames, clip.loop, [score, index] {
+    return Render(*score, score->clips[index]);
+  });
 }
 
 }  // namespace eng
