@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 #include "puzzle/puzzleHeadlessPlayer.h"
+#include "engine/core/scene.h"
 #include "puzzle/puzzleManager.h"
+#include "puzzle/puzzleUndo.h"
 #include "puzzle/turnSnapshot.h"
 
 namespace {
@@ -25,6 +27,8 @@ puzzleSolver::Result puzzleSolver::Solve(puzzleHeadlessPlayer& player, const Bud
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   player.SetFrameLimit(std::numeric_limits<int>::max());
+  // The search is not the player's attempt: no undo history of its moves.
+  if (auto* undo = eng::Scene::FindComponentOn<puzzleUndo>("puzzleUndo")) undo->SetEnabled(false);
   Node first;
   if (!player.Settle(&first.state)) {
     std::string why;
