@@ -42,8 +42,9 @@ AudioBackend* Audio::backend() {
 }
 
 NullAudioBackend& Audio::null() {
-  static NullAudioBackend n;
-  return n;
+  // Never destroyed: sources of a scene torn down at exit still reach it.
+  static NullAudioBackend* n = new NullAudioBackend();
+  return *n;
 }
 
 }  // namespace eng

@@ -28,7 +28,7 @@ void AudioSource::Sync() {
     // long ones (music) only when played, a little late then.
     if (clip && b->audible() && clip->length() <= kMadeAheadSeconds) clip->Prepare();
   }
-  b->SetGainPitch(voice_, std::clamp(volume, 0.0f, 1.0f), pitch);
+  b->SetGainPitch(voice_, std::clamp(volume, 0.0f, 1.0f) * AudioListener::busVolume(bus), pitch);
 }
 
 void AudioSource::StartVoice() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/audioBackend.h"
+#include "engine/audio/audioListener.h"
 #include "engine/core/component.h"
 
 namespace eng {
@@ -22,7 +23,8 @@ class AudioSource : public Component {
         volume(o.volume),
         pitch(o.pitch),
         loop(o.loop),
-        playOnAwake(o.playOnAwake) {}
+        playOnAwake(o.playOnAwake),
+        bus(o.bus) {}
   ~AudioSource() override;
 
   // Clips up to this long are made ahead of their first play.
@@ -33,6 +35,7 @@ class AudioSource : public Component {
   float pitch = 1;
   bool loop = false;
   bool playOnAwake = false;
+  AudioBus bus = AudioBus::effects;  // its group's volume scales its own
 
   // The clip registered under `name` ("sound/SE/click"); false when unknown.
   bool SetClip(const std::string& name);

@@ -67,6 +67,10 @@ class puzzleCharaManager : public eng::Component {
   void TurnState(turnStateIo& io);
 
   void StartAutoPlay();
+  // Auto play without its routine: isAutoPlay set and the code to replay
+  // split into actionCode, for a caller that performs each action itself
+  // (AutoPlayAction) as soon as the puzzle is ready (the headless player).
+  void PrepareAutoPlay();
   void AutoPlayAction(int _actionID);
 
  private:

@@ -4,7 +4,9 @@
 // handles the puzzle screen's buttons.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/managerBase.h"
 #include "engine/core/math.h"
@@ -134,6 +136,23 @@ class puzzleManager : public managerBase {
   bool isClear() const { return isClear_; }
 
   void Start() override;
+  void OnDestroy() override;
+
+  // Ready for the next action: the hook that re-simulation, turn snapshots and
+  // the stage solver stand on. True when an action given now is taken as the
+  // next one and nothing of the last one is still under way: the condition
+  // takes input (canAction or autoPlay) and the field is settled.
+  bool IsReadyForNextAction() const;
+  // Nothing is under way: no reset runs, and no character or ball moves,
+  // falls, is frozen, hops, still tests for a fall (the 10 frames after each
+  // move) or has a move pressed that has not begun. A few flags per character
+  // and ball.
+  bool IsSettled() const;
+  // `observer` is called at the end of every frame (after all its routines)
+  // at which the puzzle became ready: when play opens and once each action has
+  // played out. An action that leaves the puzzle ready (a refused one) brings
+  // no new call. Observers live as long as this controller.
+  void AddReadyObserver(std::function<void()> observer);
 
   // Condition and waiting.
   void SetCondition_WaitTime(float _time);
@@ -197,6 +216,11 @@ class puzzleManager : public managerBase {
   eng::RoutineHandle miss_, reset_;
   void StartReset(bool isResetPlayCode);
   bool isClear_ = false;
+  std::vector<std::function<void()>> readyObservers_;
+  bool wasReady_ = false;
+
+  // The engine's end-of-frame hook: tells the observers of the live controller.
+  static void NotifyReadyObservers();
 
   eng::Routine CT_Condition_WaitTime();
   eng::Routine CT_Open();

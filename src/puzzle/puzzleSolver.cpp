@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <deque>
-#include <limits>
 #include <unordered_map>
 
 #include "puzzle/puzzleHeadlessPlayer.h"
@@ -26,7 +25,6 @@ puzzleSolver::Result puzzleSolver::Solve(puzzleHeadlessPlayer& player, const Bud
   auto elapsed = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  player.SetFrameLimit(std::numeric_limits<int>::max());
   // The search is not the player's attempt: no undo history of its moves.
   if (auto* undo = eng::Scene::FindComponentOn<puzzleUndo>("puzzleUndo")) undo->SetEnabled(false);
   Node first;
@@ -69,10 +67,10 @@ puzzleSolver::Result puzzleSolver::Solve(puzzleHeadlessPlayer& player, const Bud
         break;
       }
       const int missesBefore = player.manager()->missCount;
-      if (!player.Act(actions[i], false)) continue;
+      if (!player.Act(actions[i])) continue;
       Node child;
-      // The first frame at rest, as a quick player would press again.
-      const bool settled = player.Settle(&child.state, false);
+      // Ready for the next action: where `play --input` presses it.
+      const bool settled = player.Settle(&child.state);
       const puzzleManager& m = *player.manager();
       if (m.missCount > missesBefore) continue;
       child.steps = m.step - baseSteps;

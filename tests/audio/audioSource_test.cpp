@@ -164,10 +164,11 @@ class HearingBackend : public AudioBackend {
     return true;
   }
   void Stop(Voice) override {}
-  void SetGainPitch(Voice, float, float) override {}
+  void SetGainPitch(Voice, float g, float) override { gain = g; }
   void SetListenerGain(float) override {}
   int tries = 0;
   float startedAt = -1;
+  float gain = -1;
 };
 
 TEST(AudioWorkerTest, AClipNotMadeWhenPlayedIsHeardFromWhereTheSourceStandsOnceItIs) {
@@ -195,6 +196,29 @@ TEST(AudioWorkerTest, AClipNotMadeWhenPlayedIsHeardFromWhereTheSourceStandsOnceI
   // Tried at Play, then once a frame before the clock moves on.
   EXPECT_NEAR((out->tries - 2) * Time::FixedFrameTime(), out->startedAt, 1e-3f);
   EXPECT_EQ(Synthesizer::Render(*score, score->clips[0]), clip->samples());
+  Engine::Reset();
+  Audio::Use(nullptr);
+}
+
+// A source's gain is its own volume times its group's (music or effects).
+TEST(AudioBusTest, TheGroupVolumeScalesItsSourcesOnly) {
+  Engine::Reset();
+  auto owned = std::make_unique<HearingBackend>();
+  HearingBackend* out = owned.get();
+  Audio::Use(std::move(owned));
+  auto* music = Object::Create("music")->AddComponent<AudioSource>(Clip(1));
+  music->bus = AudioBus::music;
+  music->volume = 0.8f;
+  AudioListener::SetBusVolume(AudioBus::music, 0.5f);
+  Engine::StepFixed();
+  EXPECT_FLOAT_EQ(0.4f, out->gain);
+  AudioListener::SetBusVolume(AudioBus::effects, 0.25f);
+  Engine::StepFixed();
+  EXPECT_FLOAT_EQ(0.4f, out->gain) << "the effects' volume leaves the music alone";
+  AudioListener::SetBusVolume(AudioBus::music, 3);
+  EXPECT_FLOAT_EQ(1.0f, AudioListener::busVolume(AudioBus::music));
+  AudioListener::SetBusVolume(AudioBus::music, 1);
+  AudioListener::SetBusVolume(AudioBus::effects, 1);
   Engine::Reset();
   Audio::Use(nullptr);
 }

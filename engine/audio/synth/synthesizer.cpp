@@ -60,28 +60,80 @@ void Lowpass(std::vector<float>& mix, const SynthEffect& e) {
   for (float& s : mix) s = y += a * (s - y);
 }
 
-// What a clip rings on past its last beat: the longest release of the score.
+// Removes the DC offset of pulse waves narrower than half with a one-pole
+// high-pass at about 10 Hz. A loop is filtered
+// from the state its own end leaves, so its seam stays smooth.
+void BlockDc(std::vector<float>& mix, bool loop) {
+  constexpr double kPole = 0.997;
+  double x1 = 0, y1 = 0;
+  if (loop) {
+    for (float v : mix) {
+      y1 = v - x1 + kPole * y1;
+      x1 = v;
+    }
+  }
+  for (float& v : mix) {
+    const double y = v - x1 + kPole * y1;
+    x1 = v;
+    y1 = y;
+    v = static_cast<float>(y);
+  }
+}
+
+// What a loop rings on past its end: the longest release of the score.
 double Tail(const NoteScore& score) {
   double tail = 0;
   for (const SynthInstrument& ins : score.instruments) tail = std::max<double>(tail, ins.release);
   return tail;
 }
 
+// How long a note is held before its release, in seconds. Notes leave a
+// little gap before the next one, but a note that ends with a loop is held
+// through the seam: its release rings on over the loop's start.
+double Held(const SynthClip& clip, const SynthNote& n) {
+  const bool throughSeam = clip.loop && n.start + n.beats > clip.lengthBeats - 1e-6;
+  return n.beats * (60.0 / clip.tempo) * (throughSeam ? 1.0 : 0.92);
+}
+
+// A one-shot ends when its last note has rung out (a note without sustain
+// falls silent once it has decayed) and its echoes have fallen 24 dB, not
+// after the rests written at the end of its tracks.
+double OneShotSeconds(const NoteScore& score, const SynthClip& clip) {
+  double end = 0;
+  for (const SynthNote& n : clip.notes) {
+    const SynthInstrument& ins = score.instruments[n.instrument];
+    const double held = Held(clip, n);
+    const double decayed = ins.attack + ins.decay;
+    const double sounds = ins.sustain <= 0 && held >= decayed ? decayed : held + ins.release;
+    end = std::max(end, n.start * (60.0 / clip.tempo) + sounds);
+  }
+  for (const SynthEffect& e : clip.effects) {
+    if (e.kind != SynthEffect::Kind::echo || e.mix <= 0 || e.feedback <= 0) continue;
+    // The k-th repeat sounds at mix x feedback^(k-1) of the note.
+    const double repeats =
+        e.feedback < 1 ? std::floor(std::log(0.06 / e.mix) / std::log(e.feedback)) + 1 : 8;
+    end += e.time * std::clamp(repeats, 1.0, 8.0);
+  }
+  return end;
+}
+
+constexpr double kEndFadeSeconds = 0.02;  // a one-shot cut while its echo still rings
+
 }  // namespace
 
 size_t Synthesizer::Length(const NoteScore& score, const SynthClip& clip) {
-  const double length = clip.lengthBeats * (60.0 / clip.tempo);
-  // Looping clips end on the beat; others keep their release tails.
-  return static_cast<size_t>((clip.loop ? length : length + Tail(score)) * kSampleRate) + 1;
+  // Looping clips end on the beat.
+  const double seconds =
+      clip.loop ? clip.lengthBeats * (60.0 / clip.tempo) : OneShotSeconds(score, clip);
+  return static_cast<size_t>(seconds * kSampleRate) + 1;
 }
 
 std::vector<int16_t> Synthesizer::Render(const NoteScore& score, const SynthClip& clip) {
   const double secondsPerBeat = 60.0 / clip.tempo;
-  const double tail = Tail(score);
   const size_t total = Length(score, clip);
   // What a loop rings on past its end (release tails, echoes) is folded onto
   // its start below, so the loop joins without a click.
-  double ring = clip.loop ? tail : 0;
+  double ring = clip.loop ? Tail(score) : 0;
   for (const SynthEffect& e : clip.effects) {
     if (clip.loop && e.kind == SynthEffect::Kind::echo) ring += e.time * 8;
   }
@@ -90,7 +142,7 @@ std::vector<int16_t> Synthesizer::Render(const NoteScore& score, const SynthClip
   for (const SynthNote& n : clip.notes) {
     const SynthInstrument& ins = score.instruments[n.instrument];
     const double start = n.start * secondsPerBeat;
-    const double held = n.beats * secondsPerBeat * 0.92;  // a little gap between notes
+    const double held = Held(clip, n);
     const double end =
         std::min<double>(start + held + ins.release, mix.size() / double(kSampleRate));
     const double base = 440.0 * std::pow(2.0, (n.midi - 69) / 12.0);
@@ -115,9 +167,16 @@ std::vector<int16_t> Synthesizer::Render(const NoteScore& score, const SynthClip
     if (e.kind == SynthEffect::Kind::lowpass) Lowpass(mix, e);
   }
   for (size_t i = total; i < mix.size(); ++i) mix[i % total] += mix[i];
+  mix.resize(total);
+  BlockDc(mix, clip.loop);
+  for (float& v : mix) v = std::tanh(v);  // soft clip
+  const size_t fade = clip.loop ? 0 : std::min(total, size_t(kEndFadeSeconds * kSampleRate));
+  const double level = std::pow(10.0, clip.level / 20.0);
   std::vector<int16_t> out(total);
   for (size_t i = 0; i < total; ++i) {
-    out[i] = static_cast<int16_t>(std::tanh(mix[i]) * 32000.0);  // soft clip
+    double v = mix[i] * 32000.0 * level;
+    if (i + fade >= total && fade > 0) v *= double(total - 1 - i) / fade;
+    out[i] = static_cast<int16_t>(std::clamp(v, -32767.0, 32767.0));
   }
   return out;
 }
