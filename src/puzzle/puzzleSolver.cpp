@@ -4,8 +4,8 @@
 #include <deque>
 #include <unordered_map>
 
-#include "puzzle/puzzleHeadlessPlayer.h"
 #include "engine/core/scene.h"
+#include "puzzle/puzzleHeadlessPlayer.h"
 #include "puzzle/puzzleManager.h"
 #include "puzzle/puzzleUndo.h"
 #include "puzzle/turnSnapshot.h"
@@ -97,6 +97,7 @@ puzzleSolver::Result puzzleSolver::Solve(puzzleHeadlessPlayer& player, const Bud
     }
     if (!r.error.empty()) break;
     ++r.expanded;
+    r.depth = node.steps;
   }
   r.exhausted = !r.found && open.empty() && r.error.empty();
   r.seconds = elapsed();

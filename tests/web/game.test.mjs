@@ -1,6 +1,7 @@
 // The browser build played in headless Chromium, as a player on a phone would:
 // taps on the title, the stage select and the move pad, sound started by the
-// first tap, a stage cleared, the clear still there after a reload; the canvas
+// first tap, a stage cleared, the clear still there after a reload; moves
+// undone and redone by buttons and keys before a clear; the canvas
 // following portrait, landscape and the pixel ratio; 60 or 30 (eco) frames a
 // second; a refused storage said to the player. Pictures go to
 // build-web/screenshots/. Run by `make web-test` (node --test).
@@ -284,6 +285,38 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     await context.close();
   });
 
+  test('moves undone and redone by the buttons and the keys, and the stage cleared after them', async () => {
+    const context = await browser.newContext(PHONE);
+    const page = await openPage(context, `?stage=${STAGE}`);
+    await waitForScene(page, 'puzzleScene');
+    await page.waitForFunction(() => window.kolu.puzzle()?.condition === 0, null, { timeout: 20000 });
+    const moves = solutionMoves('a0');
+    const stepIs = (n) => page.waitForFunction((s) => {
+      const p = window.kolu.puzzle();
+      return p && p.step === s && p.condition === 0 && !p.busy;
+    }, n, { timeout: 10000 });
+    await playMoves(page, moves.slice(0, 3));
+    await stepIs(3);
+    await tap(page, 'menuSET/undoButton');
+    await stepIs(2);
+    await page.keyboard.press('Control+z');
+    await stepIs(1);
+    await page.keyboard.press('Backspace');
+    await stepIs(0);
+    await page.keyboard.press('Control+y');
+    await stepIs(1);
+    await tap(page, 'menuSET/redoButton');
+    await stepIs(2);
+    await page.screenshot({ path: join(SHOTS, '10-undo.png') });
+    assert.equal((await page.evaluate(() => window.kolu.puzzle())).playCode,
+      ['mb', 'mb'].join(',') + ',', 'the play code goes back and forth with the moves');
+    await playMoves(page, moves.slice(2));
+    await page.waitForFunction(() => window.kolu.puzzle()?.condition === 2, null, { timeout: 20000 });
+    assert.equal(await page.evaluate((s) => window.kolu.cleared(s), STAGE), true, 'the clear is saved');
+    await context.close();
+    assert.deepEqual(problems, []);
+  });
+
   test('the page keeps the options\' frame rate: 60, or 30 in eco mode', async () => {
     for (const [eco, low, high] of [[false, 55, 64], [true, 28, 33]]) {
       const context = await browser.newContext(PHONE);
@@ -316,7 +349,7 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     const notice = page.locator('#notice');
     await notice.waitFor({ state: 'visible', timeout: 10000 });
     assert.match(await notice.innerText(), /could not be saved: the browser's storage is full/);
-    await page.screenshot({ path: join(SHOTS, '10-storage-full.png') });
+    await page.screenshot({ path: join(SHOTS, '11-storage-full.png') });
     await context.close();
   });
 });
