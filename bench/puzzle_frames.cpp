@@ -24,6 +24,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// Half an hour of frames: far beyond any solution's auto play.
+constexpr int kMaxSolutionFrames = 60 * 60 * 30;
 
 std::string LargestFixture() {
   std::string best;
@@ -93,7 +95,7 @@ void StageFrames(benchmark::State& state, int stageID) {
     player.charaManager()->StartAutoPlay();
     const size_t first = frameUs.size();
     double total = 0;
-    for (int f = 0; f < puzzleHeadlessPlayer::kMaxFrames; ++f) {
+    for (int f = 0; f < kMaxSolutionFrames; ++f) {
       if (player.manager()->playCondition == puzzleManager::clear) break;
       const Clock::time_point t0 = Clock::now();
       player.RunFrames(1);
