@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/componentQueue.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -50,10 +52,25 @@ class Scene {
   Object* NewObject(std::string name);
   void Register(Component* c);
   void DestroyNow(Object* o);
+  void Renamed(Object* o, const std::string& oldName);
+  // `c` may have become able to start or update (created, enabled, activated).
+  void Wake(Component* c);
+
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
 
   std::string name_;
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::vector<Component*> components_;            // creation order
+  // Objects by name, each list in creation order (destroyed ones until they go).
+  std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> byName_;
+  // The Start and Update phases walk only these: the components that may
+  // start (not started yet) or update (started, with an Update of their own)
+  // and were enabled and active when last seen. Wake puts a component back.
+  ComponentQueue pendingStarts_;
+  ComponentQueue updaters_;
   std::vector<Object*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   RoutineScheduler routines_;
