@@ -9,7 +9,7 @@ PACKAGES=(
   libglfw3-dev libglew-dev libgl-dev libopenal-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev
   nlohmann-json3-dev libcpp-httplib-dev libglm-dev libstb-dev
-  fonts-droid-fallback fonts-dejavu-core
+  libfontconfig-dev fonts-noto-cjk fonts-droid-fallback fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri
   nodejs clang-format

@@ -3,6 +3,7 @@
 #include <memory>
 #include <numeric>
 
+#include "core/soundSource.h"
 #include "engine/anim/animationClip.h"
 #include "engine/audio/audioSource.h"
 #include "engine/core/object.h"
@@ -56,10 +57,8 @@ void AddCaption(Object* cut, const Caption& caption) {
 
 void AddSound(const Sound& s) {
   Object* o = Object::Create("sound");
-  auto* source = o->AddComponent<eng::AudioSource>();
-  source->SetClip(s.clip);
+  eng::AudioSource* source = soundSource::Add(o, s.clip);
   source->volume = s.volume;
-  source->loop = s.clip.rfind("sound/BGM/", 0) == 0;
   auto* timed = o->AddComponent<movieSound>();
   timed->startTime = s.start;
   timed->stopTime = s.stop;

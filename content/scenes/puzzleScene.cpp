@@ -52,7 +52,8 @@ void BuildPuzzleScene() {
   for (int id = 0; id < puzzleData::kStageCount; ++id) {
     music.insert(puzzleData::GetPuzzleInfo(id, puzzleData::getBGM));
   }
-  BuildSceneManagerObject({music.begin(), music.end()}, {"puzzleClear", "waterUp"});
+  BuildSceneManagerObject({music.begin(), music.end()},
+                          {"puzzleClear", "waterUp", "puzzleMiss", "puzzleReset"});
   Object* sun = Object::Create("directionalLight");
   sun->SetEulerAngles({50, -30, 0});
   sun->AddComponent<eng::Light>();

@@ -202,24 +202,42 @@ eng::Text* Message(Object* window, float y, float height, const std::string& ja,
   return Say(t, ja, en, zh);
 }
 
-// A two-way choice pop-up: "window/<first>" and "window/<second>".
+// A two-way choice pop-up: "window/<first>" and "window/<second>"; `below`
+// more height under the two choices.
 Object* ChoicePopUp(Object* canvas, const std::string& name, const std::string (&title)[3],
                     const std::string (&message)[3], const std::string& first,
                     const std::string (&firstText)[3], const std::string& second,
-                    const std::string (&secondText)[3]) {
-  popUpLook::PopUp p = popUpLook::Build(name, canvas, {460, 420}, "", uiKit::kAccentCool);
+                    const std::string (&secondText)[3], float below = 0) {
+  popUpLook::PopUp p = popUpLook::Build(name, canvas, {460, 420 + below}, "", uiKit::kAccentCool);
   Say(p.title, title[0], title[1], title[2]);
   Message(p.window, -124, 80, message[0], message[1], message[2]);
-  flowWidgets::SwitchButton(first, p.window, {0, -10}, {340, 70}, firstText[0], firstText[1],
-                            firstText[2]);
-  flowWidgets::SwitchButton(second, p.window, {0, -100}, {340, 70}, secondText[0], secondText[1],
-                            secondText[2]);
+  flowWidgets::SwitchButton(first, p.window, {0, -10 + below / 2}, {340, 70}, firstText[0],
+                            firstText[1], firstText[2]);
+  flowWidgets::SwitchButton(second, p.window, {0, -100 + below / 2}, {340, 70}, secondText[0],
+                            secondText[1], secondText[2]);
   CloseButton(p.window, p.root);
   return p.root;
 }
 
 void OnClick(Object* o, std::function<void()> f) {
   o->GetComponent<eng::Button>()->onClick.AddListener(std::move(f));
+}
+
+// A volume row of the sound pop-up: its label, "-", the percent ("value") and "+".
+void VolumeRow(Object* window, const std::string& name, float y, const std::string (&label)[3],
+               std::function<void(int)> step) {
+  Object* row = uiKit::Node(name, window, {0.5f, 0.5f}, {400, 70}, {0, y});
+  Say(uiKit::Label("label", row, "", {0, 0.5f}, {160, 60}, {80, 0}, 26, uiKit::kInk,
+                   eng::TextAnchor::middleLeft),
+      label[0], label[1], label[2])
+      ->wrap = false;
+  uiKit::TextButton("minus", row, "-", {1, 0.5f}, {64, 56}, {-200, 0})->onClick.AddListener([step] {
+    step(-10);
+  });
+  uiKit::Label("value", row, "", {1, 0.5f}, {90, 56}, {-125, 0}, 26, uiKit::kInk);
+  uiKit::TextButton("plus", row, "+", {1, 0.5f}, {64, 56}, {-40, 0})->onClick.AddListener([step] {
+    step(10);
+  });
 }
 
 }  // namespace
@@ -234,7 +252,8 @@ Object* BuildStageSelectMenu_option(Object* parent) {
   ValueText(hand->object(), "righterText");
   eng::Button* eco = OptionRow("button_ecoMode", window, 1, "エコモード", "Eco mode", "节能模式");
   OnOffMarks(eco->object());
-  eng::Button* mute = OptionRow("button_muteMode", window, 2, "ミュート", "Mute", "静音");
+  eng::Button* mute =
+      OptionRow("button_muteMode", window, 2, "音量・ミュート", "Volume & mute", "音量与静音");
   OnOffMarks(mute->object());
   eng::Button* language = OptionRow("button_language", window, 3, "言語", "Language", "语言");
   ValueText(language->object(), "isOnText");
@@ -258,10 +277,16 @@ Object* BuildStageSelectMenu_option(Object* parent) {
       canvas, "popUp_ecoMode", {"エコモード", "Eco mode", "节能模式"},
       {"30fpsで電池を長もちさせます", "30 frames a second to save battery", "以每秒30帧节省电量"},
       "button_on", {"オン", "On", "开"}, "button_off", {"オフ", "Off", "关"});
-  m->popUp_muteMode =
-      ChoicePopUp(canvas, "popUp_muteMode", {"ミュート", "Mute", "静音"},
-                  {"すべての音を消します", "Silence every sound", "关闭所有声音"}, "button_on",
-                  {"オン", "On", "开"}, "button_off", {"オフ", "Off", "关"});
+  m->popUp_muteMode = ChoicePopUp(
+      canvas, "popUp_muteMode", {"サウンド", "Sound", "声音"},
+      {"ミュートはすべての音を消します", "Mute silences every sound", "静音关闭所有声音"},
+      "button_on", {"ミュート オン", "Mute on", "静音 开"}, "button_off",
+      {"ミュート オフ", "Mute off", "静音 关"}, 150);
+  Object* soundWindow = m->popUp_muteMode->FindChild("window");
+  VolumeRow(soundWindow, "musicVolume", -120, {"音楽", "Music", "音乐"},
+            [m](int step) { m->PopUp_MuteMode_PushVolume(true, step); });
+  VolumeRow(soundWindow, "effectsVolume", -200, {"効果音", "Effects", "音效"},
+            [m](int step) { m->PopUp_MuteMode_PushVolume(false, step); });
   OnClick(m->popUp_righterChange->FindChild("window/button_left"),
           [m] { m->PopUp_RighterChange_Change(false); });
   OnClick(m->popUp_righterChange->FindChild("window/button_right"),

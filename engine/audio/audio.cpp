@@ -18,21 +18,33 @@ std::unique_ptr<AudioBackend>& Backend() {
 bool Audio::Init() {
   if (Backend()) return true;
   std::string error;
-  Backend() = OpenAlBackend::Open(&error);
-  if (!Backend()) {
+  std::unique_ptr<AudioBackend> device = OpenAlBackend::Open(&error);
+  if (!device) {
     Log::Info("audio: " + error + "; sound is off");
     return false;
   }
-  Backend()->SetListenerGain(AudioListener::volume());
+  Use(std::move(device));
   return true;
 }
 
+void Audio::Use(std::unique_ptr<AudioBackend> backend) {
+  Backend() = std::move(backend);
+  if (Backend()) Backend()->SetListenerGain(AudioListener::volume());
+}
+
 void Audio::Shutdown() {
-  Backend().reset();
+  Use(nullptr);
 }
 
 AudioBackend* Audio::backend() {
-  return Backend().get();
+  if (AudioBackend* b = Backend().get()) return b;
+  return &null();
+}
+
+NullAudioBackend& Audio::null() {
+  // Never destroyed: sources of a scene torn down at exit still reach it.
+  static NullAudioBackend* n = new NullAudioBackend();
+  return *n;
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
-// What a sound output implements (OpenAL). Without one (no device, headless)
-// sources keep their own clock and nothing is heard. Backends only mirror
-// what the sources decide, so play state is the same with or without sound.
+// What a sound output implements (OpenAL, or the null output when there is no
+// device). Backends only mirror what the sources decide, so play state is the
+// same with or without sound.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,13 @@ class AudioBackend {
  public:
   using Voice = uint32_t;
   virtual ~AudioBackend() = default;
+  // False for an output that hears nothing: its clips are never made.
+  virtual bool audible() const = 0;
   virtual Voice CreateVoice() = 0;
   virtual void DestroyVoice(Voice v) = 0;
-  virtual void Start(Voice v, const AudioClip& clip, float offset, bool loop) = 0;
+  // False when the clip's samples are not made yet; the source asks again
+  // the next frame, at the offset it has reached by then.
+  virtual bool Start(Voice v, const AudioClip& clip, float offset, bool loop) = 0;
   virtual void Stop(Voice v) = 0;
   virtual void SetGainPitch(Voice v, float gain, float pitch) = 0;
   virtual void SetListenerGain(float gain) = 0;

@@ -25,14 +25,14 @@ std::vector<std::string> AudioLibrary::LoadContent() {
   for (const std::string& path : Embedded::List("audio/")) {
     if (!path.ends_with(".notes")) continue;
     const EmbeddedFile* f = Embedded::Find(path);
-    NoteScore score;
+    auto score = std::make_shared<NoteScore>();
     std::string error;
-    if (!NoteScore::Parse(std::string_view(f->data, f->size), "content/" + path, score, &error)) {
+    if (!NoteScore::Parse(std::string_view(f->data, f->size), "content/" + path, *score, &error)) {
       Log::Error("audio: " + error);
       errors.push_back(error);
       continue;
     }
-    for (const SynthClip& clip : score.clips) Register(Synthesizer::Render(score, clip));
+    for (size_t i = 0; i < score->clips.size(); ++i) Register(Synthesizer::Clip(score, i));
   }
   return errors;
 }

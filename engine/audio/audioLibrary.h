@@ -1,5 +1,6 @@
-// Clips by name ("sound/BGM/title", "sound/SE/puzzleClear"): synthesised
-// from every note file under content/audio/ on first use.
+// Clips by name ("sound/BGM/title", "sound/SE/puzzleClear") from every note
+// file under content/audio/, read on first use; each clip is synthesised only
+// when its samples are first needed.
 #pragma once
 
 #include <memory>
@@ -16,8 +17,8 @@ class AudioLibrary {
   static std::shared_ptr<const AudioClip> Get(const std::string& name);
   static void Register(std::shared_ptr<const AudioClip> clip);
   static std::vector<std::string> Names();
-  // Renders the embedded note files now; errors (one per bad file) are
-  // logged and returned, the good files still load.
+  // Reads the embedded note files now; errors (one per bad file) are logged
+  // and returned, the good files still load.
   static std::vector<std::string> LoadContent();
 };
 

@@ -11,4 +11,8 @@ void AudioListener::SetVolume(float v) {
   if (AudioBackend* b = Audio::backend()) b->SetListenerGain(volume_);
 }
 
+void AudioListener::SetBusVolume(AudioBus bus, float v) {
+  (bus == AudioBus::music ? music_ : effects_) = std::clamp(v, 0.0f, 1.0f);
+}
+
 }  // namespace eng

@@ -20,12 +20,19 @@ bool AudioSource::SetClip(const std::string& name) {
 
 void AudioSource::Sync() {
   AudioBackend* b = Audio::backend();
-  if (!b) return;
   if (owner_ != b) {
     owner_ = b;
     voice_ = b->CreateVoice();
+    started_ = false;
+    // Short clips are made ahead, so they sound at once when first played;
+    // long ones (music) only when played, a little late then.
+    if (clip && b->audible() && clip->length() <= kMadeAheadSeconds) clip->Prepare();
   }
-  b->SetGainPitch(voice_, std::clamp(volume, 0.0f, 1.0f), pitch);
+  b->SetGainPitch(voice_, std::clamp(volume, 0.0f, 1.0f) * AudioListener::busVolume(bus), pitch);
+}
+
+void AudioSource::StartVoice() {
+  started_ = owner_->Start(voice_, *clip, time_, loop);
 }
 
 void AudioSource::Play() {
@@ -34,11 +41,11 @@ void AudioSource::Play() {
   playing_ = true;
   ++playCount_;
   Sync();
-  if (owner_) owner_->Start(voice_, *clip, 0, loop);
+  StartVoice();
 }
 
 void AudioSource::Stop() {
-  if (playing_ && owner_ && owner_ == Audio::backend()) owner_->Stop(voice_);
+  if (playing_ && owner_ == Audio::backend()) owner_->Stop(voice_);
   playing_ = false;
   time_ = 0;
 }
@@ -46,7 +53,7 @@ void AudioSource::Stop() {
 void AudioSource::SetTime(float seconds) {
   const float len = clip ? clip->length() : 0;
   time_ = std::clamp(seconds, 0.0f, len);
-  if (playing_ && owner_ && owner_ == Audio::backend()) owner_->Start(voice_, *clip, time_, loop);
+  if (playing_ && owner_ == Audio::backend()) StartVoice();
 }
 
 void AudioSource::Awake() {
@@ -56,6 +63,7 @@ void AudioSource::Awake() {
 void AudioSource::Update() {
   Sync();
   if (!playing_ || !clip) return;
+  if (!started_) StartVoice();
   time_ += Time::unscaledDeltaTime() * std::max(pitch, 0.0f);
   const float len = clip->length();
   if (time_ < len) return;

@@ -1,12 +1,14 @@
 // Plays a clip on an object: play (restarting), stop, volume, pitch, time and
 // looping. The source keeps its own clock in frame time (times the pitch), so
-// headless runs and runs with sound agree on when a sound ends.
+// headless runs and runs with sound agree on when a sound ends; a clip not
+// made yet when played is heard from where the clock stands once it is.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/audio/audioBackend.h"
+#include "engine/audio/audioListener.h"
 #include "engine/core/component.h"
 
 namespace eng {
@@ -21,14 +23,19 @@ class AudioSource : public Component {
         volume(o.volume),
         pitch(o.pitch),
         loop(o.loop),
-        playOnAwake(o.playOnAwake) {}
+        playOnAwake(o.playOnAwake),
+        bus(o.bus) {}
   ~AudioSource() override;
+
+  // Clips up to this long are made ahead of their first play.
+  static constexpr float kMadeAheadSeconds = 8;
 
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;
   float pitch = 1;
   bool loop = false;
   bool playOnAwake = false;
+  AudioBus bus = AudioBus::effects;  // its group's volume scales its own
 
   // The clip registered under `name` ("sound/SE/click"); false when unknown.
   bool SetClip(const std::string& name);
@@ -46,9 +53,11 @@ class AudioSource : public Component {
 
  private:
   void Sync();
+  void StartVoice();
   AudioBackend::Voice voice_ = 0;
   AudioBackend* owner_ = nullptr;  // the backend that made voice_
   bool playing_ = false;
+  bool started_ = false;  // the backend has the current play in hand
   int playCount_ = 0;
   float time_ = 0;
 };

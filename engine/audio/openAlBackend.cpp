@@ -43,14 +43,16 @@ void OpenAlBackend::DestroyVoice(Voice v) {
   alDeleteSources(1, &s);
 }
 
-void OpenAlBackend::Start(Voice v, const AudioClip& clip, float offset, bool loop) {
-  if (clip.samples.empty()) return;
+bool OpenAlBackend::Start(Voice v, const AudioClip& clip, float offset, bool loop) {
+  if (!clip.Need()) return false;
+  const std::vector<int16_t>& samples = clip.samples();
+  if (samples.empty()) return true;
   auto it = buffers_.find(clip.id);
   if (it == buffers_.end()) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(),
-                 static_cast<ALsizei>(clip.samples.size() * sizeof(int16_t)), clip.sampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.sampleRate);
     it = buffers_.emplace(clip.id, buffer).first;
   }
   alSourceStop(v);
@@ -58,6 +60,7 @@ void OpenAlBackend::Start(Voice v, const AudioClip& clip, float offset, bool loo
   alSourcei(v, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   alSourcef(v, AL_SEC_OFFSET, offset);
   alSourcePlay(v);
+  return true;
 }
 
 void OpenAlBackend::Stop(Voice v) {

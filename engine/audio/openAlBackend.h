@@ -15,9 +15,10 @@ class OpenAlBackend : public AudioBackend {
   static std::unique_ptr<OpenAlBackend> Open(std::string* error);
   ~OpenAlBackend() override;
 
+  bool audible() const override { return true; }
   Voice CreateVoice() override;
   void DestroyVoice(Voice v) override;
-  void Start(Voice v, const AudioClip& clip, float offset, bool loop) override;
+  bool Start(Voice v, const AudioClip& clip, float offset, bool loop) override;
   void Stop(Voice v) override;
   void SetGainPitch(Voice v, float gain, float pitch) override;
   void SetListenerGain(float gain) override;

@@ -2,6 +2,7 @@
 // Objects belong to a Scene; Destroy takes effect at the end of the frame.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,7 +43,10 @@ class Object {
   const Vec3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
   const Quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  // A unit quaternion is kept bit for bit, so a pose put back reads as it was.
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = std::abs(glm::dot(q, q) - 1.0f) < 1e-6f ? q : glm::normalize(q);
+  }
   Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
   void SetLocalEulerAngles(const Vec3& e) { localRotation_ = EulerToQuat(e); }
   const Vec3& localScale() const { return localScale_; }

@@ -8,9 +8,6 @@ namespace eng {
 
 namespace {
 
-std::array<uint64_t, 4> state;
-bool seeded = false;
-
 uint64_t SplitMix64(uint64_t& x) {
   uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -22,40 +19,49 @@ uint64_t Rotl(uint64_t x, int k) {
   return (x << k) | (x >> (64 - k));
 }
 
-}  // namespace
-
-void Random::InitState(uint64_t seed) {
-  // splitmix64 never yields four zero words, the one state xoshiro must avoid.
-  for (auto& word : state) word = SplitMix64(seed);
-  seeded = true;
+RandomStream& Shared() {
+  static RandomStream stream(0);
+  return stream;
 }
 
-uint64_t Random::Next() {
-  if (!seeded) InitState(0);
-  const uint64_t result = Rotl(state[1] * 5, 7) * 9;
-  const uint64_t t = state[1] << 17;
-  state[2] ^= state[0];
-  state[3] ^= state[1];
-  state[1] ^= state[2];
-  state[0] ^= state[3];
-  state[2] ^= t;
-  state[3] = Rotl(state[3], 45);
+}  // namespace
+
+void RandomStream::Seed(uint64_t seed) {
+  // splitmix64 never yields four zero words, the one state xoshiro must avoid.
+  for (auto& word : state_) word = SplitMix64(seed);
+}
+
+bool RandomStream::SetState(const State& state) {
+  if (state[0] == 0 && state[1] == 0 && state[2] == 0 && state[3] == 0) return false;
+  state_ = state;
+  return true;
+}
+
+uint64_t RandomStream::Next() {
+  const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+  const uint64_t t = state_[1] << 17;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = Rotl(state_[3], 45);
   return result;
 }
 
-float Random::value() {
+float RandomStream::value() {
   // 24 bits fill a float's mantissa; dividing by 2^24 - 1 reaches 1 exactly.
   const auto bits = static_cast<float>(Next() >> 40);
   return bits / 16777215.0f;
 }
 
-float Random::Range(float min, float max) {
+float RandomStream::Range(float min, float max) {
   const float r = min + (max - min) * value();
   // Rounding can step one ulp past an end; the range is inclusive, never beyond.
   return std::clamp(r, std::min(min, max), std::max(min, max));
 }
 
-int Random::Range(int min, int maxExclusive) {
+int RandomStream::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
   const uint64_t span =
       static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - static_cast<int64_t>(min));
@@ -66,6 +72,26 @@ int Random::Range(int min, int maxExclusive) {
     r = Next();
   } while (r >= limit);
   return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r % span));
+}
+
+void Random::InitState(uint64_t seed) {
+  Shared().Seed(seed);
+}
+
+uint64_t Random::Next() {
+  return Shared().Next();
+}
+
+float Random::value() {
+  return Shared().value();
+}
+
+float Random::Range(float min, float max) {
+  return Shared().Range(min, max);
+}
+
+int Random::Range(int min, int maxExclusive) {
+  return Shared().Range(min, maxExclusive);
 }
 
 std::string Random::NewGuid() {

@@ -1,11 +1,17 @@
 #include "engine/ui/font.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <map>
+#include <set>
 
 #include "engine/core/log.h"
+#include "engine/ui/fontFaces.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -18,12 +24,48 @@
 namespace eng {
 
 namespace {
-constexpr const char* kLatinFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kCjkFace = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 constexpr int kAtlasStart = 1024, kAtlasMax = 2048;
 
+// A font file's bytes, mapped (a CJK collection is tens of megabytes, of
+// which a game touches a few glyphs).
+class FileBytes {
+ public:
+  explicit FileBytes(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+      size_ = static_cast<size_t>(st.st_size);
+      void* m = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+      if (m != MAP_FAILED) {
+        map_ = m;
+      } else {
+        copy_.resize(size_);
+        if (pread(fd, copy_.data(), size_, 0) != static_cast<ssize_t>(size_)) copy_.clear();
+        size_ = copy_.size();
+      }
+    }
+    close(fd);
+  }
+  ~FileBytes() {
+    if (map_) munmap(map_, size_);
+  }
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  const unsigned char* data() const {
+    return map_ ? static_cast<const unsigned char*>(map_) : copy_.data();
+  }
+  size_t size() const { return size_; }
+
+ private:
+  void* map_ = nullptr;
+  size_t size_ = 0;
+  std::vector<unsigned char> copy_;
+};
+
 struct Face {
-  std::vector<unsigned char> data;
+  std::string family;
+  std::unique_ptr<FileBytes> bytes;
   stbtt_fontinfo info{};
   int ascent = 0, descent = 0, gap = 0;
   float Scale(int px) const {
@@ -31,37 +73,55 @@ struct Face {
   }
 };
 
-std::unique_ptr<Face> LoadFace(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open font file " + path;
+// Faces are shared by the fonts of every language.
+std::shared_ptr<const Face> LoadFace(const FontFace& where, std::string* error) {
+  static std::map<std::pair<std::string, int>, std::shared_ptr<const Face>> loaded;
+  const auto key = std::make_pair(where.file, where.index);
+  if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+  auto face = std::make_shared<Face>();
+  face->family = where.family;
+  face->bytes = std::make_unique<FileBytes>(where.file);
+  if (face->bytes->size() == 0) {
+    if (error) *error = "cannot read font file " + where.file;
     return nullptr;
   }
-  auto face = std::make_unique<Face>();
-  face->data.assign(std::istreambuf_iterator<char>(in), {});
-  const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
-    if (error) *error = "not a TrueType font: " + path;
+  const int offset = stbtt_GetFontOffsetForIndex(face->bytes->data(), where.index);
+  if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes->data(), offset)) {
+    if (error) *error = "not a TrueType or OpenType font: " + where.file;
     return nullptr;
   }
   stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->gap);
-  return face;
+  return loaded[key] = face;
+}
+
+std::string& CurrentLanguage() {
+  static std::string language = "en";
+  return language;
 }
 
 }  // namespace
 
 struct Font::Impl {
-  std::vector<std::unique_ptr<Face>> faces;
+  struct Slot {
+    std::shared_ptr<const Face> face;
+    bool cjk = false;
+  };
+  std::vector<Slot> faces;
   // The face and glyph index of a character: the first face that has it;
-  // CJK punctuation and full-width forms look right only in the last (CJK) face.
+  // CJK punctuation and full-width forms look right only in a CJK face.
   std::pair<const Face*, int> Find(uint32_t cp) const {
     const bool wide = (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0xFF00 && cp <= 0xFFEF);
-    for (size_t i = 0; i < faces.size(); ++i) {
-      const Face* f = faces[wide ? faces.size() - 1 - i : i].get();
-      if (int g = stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp))) return {f, g};
+    for (int pass = wide ? 0 : 1; pass < 2; ++pass) {
+      for (const Slot& s : faces) {
+        if (pass == 0 && !s.cjk) continue;
+        if (int g = stbtt_FindGlyphIndex(&s.face->info, static_cast<int>(cp))) {
+          return {s.face.get(), g};
+        }
+      }
     }
     return {nullptr, 0};
   }
+  const Face& first() const { return *faces[0].face; }
 };
 
 Font::Font() : impl_(std::make_unique<Impl>()) {
@@ -74,30 +134,51 @@ std::shared_ptr<Font> Font::MetricsOnly() {
   return std::shared_ptr<Font>(new Font());
 }
 
-std::shared_ptr<Font> Font::Load(const std::vector<std::string>& paths, std::string* error) {
+std::shared_ptr<Font> Font::ForLanguage(const std::string& language) {
+  static std::map<std::string, std::shared_ptr<Font>> fonts;
+  if (auto it = fonts.find(language); it != fonts.end()) return it->second;
+  return fonts[language] = Find(FontFaces::Wanted(language));
+}
+
+std::shared_ptr<Font> Font::Find(const std::vector<FontFamilies>& wanted) {
+  static std::set<std::string> said;  // a missing face is said once per run
   std::shared_ptr<Font> f(new Font());
-  for (const std::string& path : paths) {
-    auto face = LoadFace(path, error);
-    if (!face) return nullptr;
-    f->impl_->faces.push_back(std::move(face));
+  for (const FontFamilies& group : wanted) {
+    bool found = false;
+    std::string tried;
+    for (const std::string& family : group.families) {
+      tried += (tried.empty() ? "" : ", ") + family;
+      FontFace where;
+      std::string error;
+      if (!FontFaces::Find(family, where)) continue;
+      if (auto face = LoadFace(where, &error)) {
+        f->impl_->faces.push_back({std::move(face), group.cjk});
+        found = true;
+      } else {
+        Log::Error("text: " + error);
+      }
+    }
+    if (!found && said.insert(tried).second) {
+      Log::Error(std::string("text: no font for ") +
+                 (group.cjk ? "Japanese and Chinese" : "Latin") + " characters (tried " + tried +
+                 "; tools/install-deps.sh installs them); those characters are not drawn");
+    }
   }
   return f;
 }
 
+void Font::SetLanguage(const std::string& language) {
+  CurrentLanguage() = language;
+}
+
 std::shared_ptr<Font> Font::Default() {
-  static std::shared_ptr<Font> font = [] {
-    std::shared_ptr<Font> f(new Font());
-    for (const char* path : {kLatinFace, kCjkFace}) {
-      std::string error;
-      if (auto face = LoadFace(path, &error)) {
-        f->impl_->faces.push_back(std::move(face));
-      } else {
-        Log::Warn("text: " + error + "; its characters are not drawn");
-      }
-    }
-    return f;
-  }();
-  return font;
+  return ForLanguage(CurrentLanguage());
+}
+
+std::vector<std::string> Font::families() const {
+  std::vector<std::string> out;
+  for (const Impl::Slot& s : impl_->faces) out.push_back(s.face->family);
+  return out;
 }
 
 bool Font::hasOutlines() const {
@@ -106,18 +187,18 @@ bool Font::hasOutlines() const {
 
 float Font::Ascent(int px) const {
   float v = hasOutlines() ? 0 : px * 0.8f;
-  for (const auto& f : impl_->faces) v = std::max(v, f->ascent * f->Scale(px));
+  for (const auto& s : impl_->faces) v = std::max(v, s.face->ascent * s.face->Scale(px));
   return v;
 }
 
 float Font::Descent(int px) const {
   float v = hasOutlines() ? 0 : -px * 0.2f;
-  for (const auto& f : impl_->faces) v = std::min(v, f->descent * f->Scale(px));
+  for (const auto& s : impl_->faces) v = std::min(v, s.face->descent * s.face->Scale(px));
   return v;
 }
 
 float Font::LineGap(int px) const {
-  return hasOutlines() ? impl_->faces[0]->gap * impl_->faces[0]->Scale(px) : 0;
+  return hasOutlines() ? impl_->first().gap * impl_->first().Scale(px) : 0;
 }
 
 float Font::Kerning(uint32_t left, uint32_t right, int px) const {
@@ -174,7 +255,7 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int px) {
   }
   auto [face, index] = impl_->Find(codepoint);
   if (!face) {  // no face has it: the first face's missing-glyph box
-    face = impl_->faces[0].get();
+    face = &impl_->first();
     index = 0;
   }
   const stbtt_fontinfo* info = &face->info;

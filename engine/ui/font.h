@@ -1,8 +1,8 @@
-// A TrueType font (stb_truetype), possibly several faces tried in order (a
-// Latin face, then a CJK fallback), whose glyphs are rasterised on demand, per
-// pixel size, into one atlas texture shared by every text of the font.
-// Without the font file it still answers metrics (a fixed advance), so
-// layout works headless; nothing is drawn then.
+// A TrueType or OpenType font (stb_truetype) for one language: several faces
+// tried in order for each character (see FontFaces), whose glyphs are
+// rasterised on demand, per pixel size, into one atlas texture shared by
+// every text of the font. Without font files it still answers metrics (a
+// fixed advance), so layout works headless; nothing is drawn then.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "engine/ui/fontFaces.h"
 
 namespace eng {
 
@@ -23,17 +24,21 @@ class Font {
     float advance = 0;
   };
 
-  // DejaVu Sans with Droid Sans Fallback for Japanese and Chinese; one log
-  // line for a missing face.
+  // The font of the language set last (by default English).
   static std::shared_ptr<Font> Default();
-  // Faces tried in order for each character; none (with the reason) when a
-  // file cannot be read or is no font.
-  static std::shared_ptr<Font> Load(const std::vector<std::string>& paths,
-                                    std::string* error = nullptr);
+  // "ja", "zh" or "en": which font Default answers from now on.
+  static void SetLanguage(const std::string& language);
+  // Made once per language, its faces read on first use; a language whose
+  // faces are missing logs one error naming the families tried.
+  static std::shared_ptr<Font> ForLanguage(const std::string& language);
+  // A new font of the installed faces of `wanted`.
+  static std::shared_ptr<Font> Find(const std::vector<FontFamilies>& wanted);
   static std::shared_ptr<Font> MetricsOnly();
   ~Font();
 
   bool hasOutlines() const;
+  // The families of its faces, in the order characters are looked up.
+  std::vector<std::string> families() const;
   const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
   float Ascent(int pixelSize) const;
   float Descent(int pixelSize) const;  // negative: below the baseline

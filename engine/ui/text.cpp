@@ -8,8 +8,8 @@
 namespace eng {
 
 Font& Text::fontRef() {
-  if (!font) font = Font::Default();
-  return *font;
+  // Without a font of its own, a text follows the language of the moment.
+  return font ? *font : *Font::Default();
 }
 
 float Text::PixelScale() const {

@@ -27,7 +27,7 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::upperLeft;
   float lineSpacing = 1;
   bool wrap = true;
-  std::shared_ptr<Font> font;  // none: Font::Default()
+  std::shared_ptr<Font> font;  // none: the current language's (Font::Default())
 
   // The laid-out text for the current rectangle (cached until something changes).
   const TextLayout& layout();

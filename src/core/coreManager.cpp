@@ -1,7 +1,10 @@
 #include "core/coreManager.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/font.h"
 
 void coreManager::ChangeStageID_direct(int _stageID) {
   stageID_ = _stageID;
@@ -59,10 +62,24 @@ void coreManager::ResetForTests() {
   isDebug_ = isDebug_AutoPlayDebug_ = isLeftyHand_ = false;
   targetFPS_ = 60;
   isMute_ = isPlayHighScoreReplay_ = isRecordCount_ = false;
-  languageType_ = japanese;
+  musicVolume_ = effectsVolume_ = 100;
+  ChangeLanguageType(japanese);
   isFirstPlayMovie_staffRoll = isFirstPlayMovie_epilogue = false;
   jumpScene_From.clear();
   jumpScene_To.clear();
   gimmickCountStartLength = 9;
   recordCounts.fill(0);
+}
+
+void coreManager::ChangeLanguageType(LanguageType _languageType) {
+  languageType_ = _languageType;
+  eng::Font::SetLanguage(_languageType == chinese ? "zh" : _languageType == english ? "en" : "ja");
+}
+
+void coreManager::ChangeMusicVolume(int percent) {
+  musicVolume_ = std::clamp(percent, 0, 100);
+}
+
+void coreManager::ChangeEffectsVolume(int percent) {
+  effectsVolume_ = std::clamp(percent, 0, 100);
 }

@@ -47,6 +47,9 @@ class coreManager {
   static bool isLeftyHand() { return isLeftyHand_; }
   static int targetFPS() { return targetFPS_; }
   static bool isMute() { return isMute_; }
+  // The music and effects volumes of the options, in percent (0 to 100).
+  static int musicVolume() { return musicVolume_; }
+  static int effectsVolume() { return effectsVolume_; }
   static bool isPlayHighScoreReplay() { return isPlayHighScoreReplay_; }
   static LanguageType languageType() { return languageType_; }
   static bool isRecordCount() { return isRecordCount_; }
@@ -67,9 +70,13 @@ class coreManager {
   static void ChangeWorldID_plus(int _plusWorldID) { worldID_ += _plusWorldID; }
   static void ChangeViewWorldID_direct(int _viewWorldID) { viewWorldID_ = _viewWorldID; }
   static void ChangeViewWorldID_plus(int _plusViewWorldID) { viewWorldID_ += _plusViewWorldID; }
-  static void ChangeLanguageType(LanguageType _languageType) { languageType_ = _languageType; }
+  // Also the language whose font the texts use.
+  static void ChangeLanguageType(LanguageType _languageType);
   static void ChangeIsLeftyHand(bool _isLeftyHand) { isLeftyHand_ = _isLeftyHand; }
   static void ChangeIsMute(bool _isMute) { isMute_ = _isMute; }
+  // Clamped to 0 to 100.
+  static void ChangeMusicVolume(int percent);
+  static void ChangeEffectsVolume(int percent);
   // Switches vertical sync off and asks the engine for `value` frames per second.
   static void ChangeTargetFPS(int value);
   static void SetIsDebug(bool _bool) { isDebug_ = _bool; }
@@ -88,5 +95,6 @@ class coreManager {
   static inline bool isDebug_ = false, isDebug_AutoPlayDebug_ = false, isLeftyHand_ = false;
   static inline int targetFPS_ = 60;
   static inline bool isMute_ = false, isPlayHighScoreReplay_ = false, isRecordCount_ = false;
+  static inline int musicVolume_ = 100, effectsVolume_ = 100;
   static inline LanguageType languageType_ = japanese;
 };

@@ -224,6 +224,8 @@ void saveData::Save_OptionCondition() {
   SetFlag(SAVE_DATA_CODE_isLeftyHand, coreManager::isLeftyHand());
   SetFlag(SAVE_DATA_CODE_isEcoMode, coreManager::targetFPS() == 30);
   SetFlag(SAVE_DATA_CODE_isMute, coreManager::isMute());
+  Prefs::SetInt(SAVE_DATA_CODE_musicVolume, coreManager::musicVolume());
+  Prefs::SetInt(SAVE_DATA_CODE_effectsVolume, coreManager::effectsVolume());
 }
 
 void saveData::Load_OptionCondition() {
@@ -243,6 +245,8 @@ void saveData::Load_OptionCondition() {
   coreManager::ChangeIsLeftyHand(IsOne(SAVE_DATA_CODE_isLeftyHand));
   coreManager::ChangeTargetFPS(IsOne(SAVE_DATA_CODE_isEcoMode) ? 30 : 60);
   coreManager::ChangeIsMute(IsOne(SAVE_DATA_CODE_isMute));
+  coreManager::ChangeMusicVolume(Prefs::GetInt(SAVE_DATA_CODE_musicVolume, 100));
+  coreManager::ChangeEffectsVolume(Prefs::GetInt(SAVE_DATA_CODE_effectsVolume, 100));
 }
 
 void saveData::Save_HighScore_And_PlayCode(int stageID, int score, const std::string& playCode) {

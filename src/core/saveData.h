@@ -48,6 +48,9 @@ class saveData {
   static inline const std::string SAVE_DATA_CODE_languageID = "saveData_languageID";
   static inline const std::string SAVE_DATA_CODE_isEcoMode = "saveData_isEcoMode";
   static inline const std::string SAVE_DATA_CODE_isMute = "saveData_isMute";
+  // Percent; a store without them plays at full volume.
+  static inline const std::string SAVE_DATA_CODE_musicVolume = "saveData_musicVolume";
+  static inline const std::string SAVE_DATA_CODE_effectsVolume = "saveData_effectsVolume";
   static inline const std::string SAVE_DATA_CODE_isLookTutorial = "saveData_isLookTutorial";
   static inline const std::string SAVE_DATA_CODE_isGetRecord = "saveData_isGetRecord";
   static inline const std::string SAVE_DATA_CODE_GetRecordTime = "saveData_GetRecordTime";

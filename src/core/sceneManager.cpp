@@ -251,4 +251,6 @@ void sceneManager::OpenInfoPlate(const std::string& infoTitle, const std::string
 
 void sceneManager::ReloadMuteMode() {
   eng::AudioListener::SetVolume(coreManager::isMute() ? 0.0f : 1.0f);
+  eng::AudioListener::SetBusVolume(eng::AudioBus::music, coreManager::musicVolume() / 100.0f);
+  eng::AudioListener::SetBusVolume(eng::AudioBus::effects, coreManager::effectsVolume() / 100.0f);
 }

@@ -70,6 +70,7 @@ class sceneManager : public eng::Component {
   // text anchor's number, 4 = middle centre) and its one button.
   void OpenInfoPlate(const std::string& infoTitle, const std::string& infoMessage, int textAnchor,
                      const std::string& okButtonName);
+  // The mute and the music and effects volumes of the options, applied.
   void ReloadMuteMode();
   void OpenScene();
   void SceneCoverAnimation_Play(const std::string& coverName, const std::string& animName,

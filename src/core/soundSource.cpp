@@ -6,6 +6,7 @@
 eng::AudioSource* soundSource::Add(eng::Object* o, const std::string& clip) {
   auto* source = o->AddComponent<eng::AudioSource>();
   source->loop = source->SetClip(clip) && source->clip->loop;
+  if (clip.rfind("sound/BGM/", 0) == 0) source->bus = eng::AudioBus::music;
   return source;
 }
 

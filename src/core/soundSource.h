@@ -1,6 +1,7 @@
 // Audio sources for the game's sound objects, each with its clip by name
 // ("sound/SE/step", "sound/BGM/world0"), so a template's sounds are heard;
-// clips made to loop (music, running engines) play looping.
+// clips made to loop (music, running engines) play looping, and "sound/BGM/"
+// clips play at the music volume, the others at the effects volume.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "engine/platform/random.h"
 #include "engine/resources/resources.h"
 #include "events/puzzleEvent_rollingBall_object.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_event_rollingBallPoint::Start() {
   BaseStart();
@@ -25,4 +26,9 @@ void block_event_rollingBallPoint::Base_EventTrigger_Play() {
   const eng::Vec3 forward = glm::round(object()->forward());
   rollingBallScript->RollingStart(object()->position() - forward, forward);
   rollingBall->SetRotation(object()->rotation());
+}
+
+void block_event_rollingBallPoint::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  if (rollingBallScript) rollingBallScript->TurnState(io);
 }

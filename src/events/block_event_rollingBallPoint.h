@@ -18,4 +18,5 @@ class block_event_rollingBallPoint : public blockBase {
 
   void Start() override;
   void Base_EventTrigger_Play() override;
+  void TurnState(turnStateIo& io) override;
 };

@@ -5,6 +5,7 @@
 #include "events/puzzleEventSetBase.h"
 #include "events/puzzleEventSettings.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/stageEventSetting.h"
 #include "ui/puzzle/puzzleCamera.h"
 
@@ -89,7 +90,7 @@ void puzzleEventManager::ActivePuzzleEvent() {
 }
 
 void puzzleEventManager::PuzzleEvent_Play() {
-  StartRoutine(CT_PuzzleEvent_Play());
+  play_ = StartRoutine(CT_PuzzleEvent_Play());
 }
 
 eng::Routine puzzleEventManager::CT_PuzzleEvent_Play() {
@@ -109,4 +110,14 @@ void puzzleEventManager::PuzzleEvent_Reset() {
   // The flower-breaker has no reset of its own: the pots reset themselves.
   if (type == EventType::w04_bugFlowerBreaker) return;
   if (puzzleEventSetBase* script = ScriptOf(type)) script->ResetPuzzleEvent();
+}
+
+void puzzleEventManager::TurnState(turnStateIo& io) {
+  if (play_ && IsRoutineRunning(play_)) io.Busy("the event is starting");
+  if (io.loading() && play_) {
+    StopRoutine(play_);
+    play_ = {};
+  }
+  if (!puzzleManager) return;
+  if (puzzleEventSetBase* script = ScriptOf(puzzleManager->puzzleEvent)) script->TurnState(io);
 }

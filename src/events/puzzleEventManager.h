@@ -6,6 +6,7 @@
 #include "puzzle/puzzleManager.h"
 
 class puzzleEventSetBase;
+class turnStateIo;
 
 class puzzleEventManager : public eng::Component {
  public:
@@ -25,6 +26,8 @@ class puzzleEventManager : public eng::Component {
   eng::Routine CT_PuzzleEvent_Play();
   void PuzzleEvent_Play();
   void PuzzleEvent_Reset();
+  // Writes or reads the stage's event for a turn snapshot.
+  void TurnState(turnStateIo& io);
 
   // The script serving `type`, null for none.
   puzzleEventSetBase* ScriptOf(puzzleManager::EventType type) const;
@@ -32,6 +35,7 @@ class puzzleEventManager : public eng::Component {
   static float PlayWaitTime(puzzleManager::EventType type);
 
  private:
+  eng::RoutineHandle play_;
   // The scene wires the references; fall back to the well-known names.
   void FindManagers();
 };

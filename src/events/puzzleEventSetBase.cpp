@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
+#include "puzzle/turnSnapshot.h"
 #include "ui/puzzle/puzzleCamera.h"
 
 void puzzleEventSetBase::BaseStart() {
@@ -17,11 +18,12 @@ void puzzleEventSetBase::BaseStart() {
 
 void puzzleEventSetBase::Active_OpenEventPuzzle() {
   isScriptActive = true;
+  random.Seed(eng::Random::Next());
   OpenPuzzleEvent();
 }
 
 void puzzleEventSetBase::PuzzleEventBase_Miss() {
-  StartRoutine(CT_PuzzleEventMiss());
+  if (!isRunning_PuzzleEventMiss) miss_ = StartRoutine(CT_PuzzleEventMiss());
   if (puzzleCamera* camera = Camera()) camera->PlayCamera_FreezeOneTime(2);
 }
 
@@ -55,4 +57,16 @@ void puzzleEventSetBase::CameraShake(float magnitude) const {
 
 void puzzleEventSetBase::SetCondition_WaitTime(float time) const {
   if (puzzleManager) puzzleManager->SetCondition_WaitTime(time);
+}
+
+void puzzleEventSetBase::TurnState(turnStateIo& io) {
+  eng::RandomStream::State state = random.state();
+  for (uint64_t& word : state) io.Rule(word);
+  if (!io.loading() || io.failed()) return;
+  if (!random.SetState(state)) io.Fail("the event's random stream of the snapshot is broken");
+  // The miss sequence only guards against a second miss; it ends with the undo.
+  if (miss_) StopRoutine(miss_);
+  miss_ = {};
+  isRunning_PuzzleEventMiss = false;
+  RestoreTimeScale();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
+#include "puzzle/turnSnapshot.h"
 
 void puzzleEvent_autoOcean::Start() {
   BaseStart();
@@ -10,7 +11,7 @@ void puzzleEvent_autoOcean::Start() {
 }
 
 void puzzleEvent_autoOcean::PlayPuzzleEventAction() {
-  StartRoutine(CT_AutoOceanUpDown());
+  if (!isRunning) tide_ = StartRoutine(CT_AutoOceanUpDown());
 }
 
 void puzzleEvent_autoOcean::ResetPuzzleEvent() {
@@ -37,5 +38,21 @@ eng::Routine puzzleEvent_autoOcean::CT_AutoOceanUpDown() {
   puzzleManager->ChangeWaterLevel(waterLevel[waterLevelTurn]);
   waterLevelTurn = (waterLevelTurn + 1) % static_cast<int>(waterLevel.size());
   isRunning = false;
+  PointArrow();
+}
+
+void puzzleEvent_autoOcean::TurnState(turnStateIo& io) {
+  if (isRunning) io.Busy("the sea is turning");
+  puzzleEventSetBase::TurnState(io);
+  io.Rule(waterLevelTurn);
+  if (!io.loading()) return;
+  if (tide_) StopRoutine(tide_);
+  tide_ = {};
+  isRunning = false;
+  if (waterLevelTurn < 0 ||
+      (!waterLevel.empty() && waterLevelTurn >= static_cast<int>(waterLevel.size()))) {
+    io.Fail("the snapshot's tide is not one of this stage's");
+    return;
+  }
   PointArrow();
 }

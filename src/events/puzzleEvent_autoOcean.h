@@ -18,8 +18,10 @@ class puzzleEvent_autoOcean : public puzzleEventSetBase {
   void Start() override;
   void PlayPuzzleEventAction() override;
   void ResetPuzzleEvent() override;
+  void TurnState(turnStateIo& io) override;
 
  private:
+  eng::RoutineHandle tide_;
   void PointArrow();
   eng::Routine CT_AutoOceanUpDown();
 };

@@ -6,6 +6,7 @@
 #include "events/puzzleEventUtil.h"
 #include "events/puzzleEvent_bugFlowerBreakerMushi.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 
 using Mushi = puzzleEvent_bugFlowerBreakerMushi;
 
@@ -17,7 +18,7 @@ void puzzleEvent_bugFlowerBreaker::Start() {
 }
 
 void puzzleEvent_bugFlowerBreaker::PlayPuzzleEventAction() {
-  StartRoutine(CT_BugFlowerBreakTimeLine());
+  timeLine_ = StartRoutine(CT_BugFlowerBreakTimeLine());
 }
 
 eng::Routine puzzleEvent_bugFlowerBreaker::CT_BugFlowerBreakTimeLine() {
@@ -68,4 +69,16 @@ eng::Routine puzzleEvent_bugFlowerBreaker::CT_BugFlowerBreakTimeLine() {
   if (puzzleCharaManager) puzzleCharaManager->ReloadCheckFall();
   co_await eng::Wait(1);
   co_await eng::NextFrame();
+}
+
+void puzzleEvent_bugFlowerBreaker::TurnState(turnStateIo& io) {
+  if (timeLine_ && IsRoutineRunning(timeLine_)) io.Busy("the insects are flying");
+  puzzleEventSetBase::TurnState(io);
+  if (!io.loading()) return;
+  if (timeLine_) StopRoutine(timeLine_);
+  timeLine_ = {};
+  // Between turns the swarm is away; the pots keep their own state.
+  for (Mushi* m : mushi) {
+    if (m && m->actionType != Mushi::_none) m->SetActionType(Mushi::_none);
+  }
 }

@@ -23,7 +23,9 @@ class puzzleEvent_bugFlowerBreaker : public puzzleEventSetBase {
     flowerPots.push_back(addFlowerPotScript);
   }
   void PlayPuzzleEventAction() override;
+  void TurnState(turnStateIo& io) override;
 
  private:
+  eng::RoutineHandle timeLine_;
   eng::Routine CT_BugFlowerBreakTimeLine();
 };

@@ -9,6 +9,7 @@
 #include "events/puzzleEventUtil.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 
 void puzzleEvent_moveTornado::Start() {
   if (IsFireFloor()) {
@@ -39,7 +40,7 @@ void puzzleEvent_moveTornado::OpenPuzzleEvent() {
 
 void puzzleEvent_moveTornado::PlayPuzzleEventAction() {
   CameraShake(0.4f);
-  StartRoutine(IsFireFloor() ? CT_FireFloorAction() : CT_TornadoAction());
+  action_ = StartRoutine(IsFireFloor() ? CT_FireFloorAction() : CT_TornadoAction());
 }
 
 void puzzleEvent_moveTornado::ResetPuzzleEvent() {
@@ -166,4 +167,19 @@ void puzzleEvent_moveTornado::SpawnInSideEffect(puzzleCharaBase* chara) {
   copy->SetPosition(chara->object()->position());
   copy->SetActive(true);
   puzzleEventUtil::PlayEffect(copy);
+}
+
+void puzzleEvent_moveTornado::TurnState(turnStateIo& io) {
+  if (action_ && IsRoutineRunning(action_)) {
+    io.Busy(IsFireFloor() ? "the fire is rising" : "the tornado is advancing");
+  }
+  puzzleEventSetBase::TurnState(io);
+  io.RulePose(dangerObject);
+  io.Rule(dangerObjectMoveToPos);
+  io.LookPose(deadLineNext);
+  io.LookPose(dangerObject ? dangerObject->FindChild("deadSpiral") : nullptr);
+  if (!io.loading()) return;
+  if (action_) StopRoutine(action_);
+  action_ = {};
+  deadCharaBase.fill(nullptr);
 }

@@ -34,12 +34,14 @@ class puzzleEvent_moveTornado : public puzzleEventSetBase {
   void OpenPuzzleEvent() override;
   void PlayPuzzleEventAction() override;
   void ResetPuzzleEvent() override;
+  void TurnState(turnStateIo& io) override;
   // Tornado only: stores the caught characters in deadCharaBase.
   void CheckDeadLine();
   // Where the danger object starts (a stage setting), before the event opens.
   void SetDangerObjectStart(const eng::Vec3& position);
 
  private:
+  eng::RoutineHandle action_;
   eng::Routine CT_TornadoMove();
   eng::Routine CT_TornadoAction();
   eng::Routine CT_FireFloorAction();

@@ -10,6 +10,7 @@
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
+#include "puzzle/turnSnapshot.h"
 
 void puzzleEvent_overWind::OpenPuzzleEvent() {
   if (eng::Object* wind = object()->FindChild("wind")) wind->SetActive(true);
@@ -17,7 +18,7 @@ void puzzleEvent_overWind::OpenPuzzleEvent() {
 }
 
 void puzzleEvent_overWind::PlayPuzzleEventAction() {
-  StartRoutine(CT_OverWind());
+  gust_ = StartRoutine(CT_OverWind());
 }
 
 void puzzleEvent_overWind::ResetPuzzleEvent() {
@@ -96,4 +97,18 @@ eng::Routine puzzleEvent_overWind::CT_Push(puzzleCharaBase* c, eng::Vec3 v) {
   c->PlayAnimation_Public("overWindStop", false);
   body->SetPosition(goal);
   c->Action_ConstMove(v * static_cast<float>(range));
+}
+
+void puzzleEvent_overWind::TurnState(turnStateIo& io) {
+  if (gust_ && IsRoutineRunning(gust_)) io.Busy("the wind is blowing");
+  puzzleEventSetBase::TurnState(io);
+  io.Rule(overWindVecID);
+  if (!io.loading()) return;
+  if (gust_) StopRoutine(gust_);
+  gust_ = {};
+  if (overWindVecID < 0 || overWindVecID >= static_cast<int>(overWindVecSchedule.size())) {
+    io.Fail("the snapshot's wind is not one of this stage's");
+    return;
+  }
+  PointWind();
 }

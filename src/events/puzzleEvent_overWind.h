@@ -25,12 +25,14 @@ class puzzleEvent_overWind : public puzzleEventSetBase {
   void OpenPuzzleEvent() override;
   void PlayPuzzleEventAction() override;
   void ResetPuzzleEvent() override;
+  void TurnState(turnStateIo& io) override;
 
  private:
   // Points the child "wind" along the next gust's direction.
   void PointWind();
   // The characters in push order: the one further along `v` first.
   std::vector<puzzleCharaBase*> PushOrder(const eng::Vec3& v) const;
+  eng::RoutineHandle gust_;
   eng::Routine CT_OverWind();
   eng::Routine CT_Push(puzzleCharaBase* c, eng::Vec3 v);
 };

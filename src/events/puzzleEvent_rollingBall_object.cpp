@@ -11,6 +11,7 @@
 #include "events/puzzleEventUtil.h"
 #include "events/puzzleEvent_rollingBall.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 
 namespace {
 const eng::Vec3 kDown{0, -1, 0};
@@ -129,4 +130,31 @@ void puzzleEvent_rollingBall_object::KnockHitChara() {
     }
   }
   if (puzzleEvent_rollingBall) puzzleEvent_rollingBall->PuzzleEventBase_Miss();
+}
+
+void puzzleEvent_rollingBall_object::TurnState(turnStateIo& io) {
+  eng::Vec3 position = object()->position();
+  eng::Quat rotation = object()->rotation();
+  io.Rule(position);
+  io.Rule(isMove);
+  io.Rule(isCharaHit);
+  io.Rule(moveVec);
+  io.Rule(moveToPos);
+  io.Rule(isFall);
+  io.Rule(fallSpeedNow);
+  // Who it has knocked (itself after a start) and the character its last ray met.
+  bool hitSelf = hitChara == object();
+  eng::Object* knocked = hitSelf ? nullptr : hitChara;
+  eng::Object* met =
+      hitTransform && hitTransform->GetComponent<puzzleCharaBase>() ? hitTransform : nullptr;
+  io.Rule(hitSelf);
+  io.RuleRef(knocked);
+  io.RuleRef(met);
+  io.Look(isFallOneFrameLate);
+  io.Look(rotation);
+  if (!io.loading() || io.failed()) return;
+  hitChara = hitSelf ? object() : knocked;
+  hitTransform = met;
+  object()->SetPosition(position);
+  object()->SetRotation(rotation);
 }

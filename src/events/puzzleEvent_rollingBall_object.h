@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 
 class puzzleEvent_rollingBall;
+class turnStateIo;
 
 class puzzleEvent_rollingBall_object : public eng::Component {
  public:
@@ -36,6 +37,8 @@ class puzzleEvent_rollingBall_object : public eng::Component {
   void Start() override;
   void RollingStart(eng::Vec3 startPoint, eng::Vec3 _moveVec);
   bool CanPass(eng::Vec3 origin, eng::Vec3 direction, bool isCheck);
+  // Writes or reads the ball for a turn snapshot (it may still be rolling).
+  void TurnState(turnStateIo& io);
 
  private:
   eng::Routine CT_Rolling();

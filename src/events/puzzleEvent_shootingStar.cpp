@@ -6,9 +6,10 @@
 #include "events/puzzleEventUtil.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 
 void puzzleEvent_shootingStar::PlayPuzzleEventAction() {
-  StartRoutine(CT_ShootingStarAnimation());
+  fall_ = StartRoutine(CT_ShootingStarAnimation());
 }
 
 void puzzleEvent_shootingStar::SetStarCount(int count) {
@@ -24,15 +25,15 @@ void puzzleEvent_shootingStar::SetStarCount(int count) {
   }
 }
 
-eng::Vec3 puzzleEvent_shootingStar::AimOf(size_t index) const {
+eng::Vec3 puzzleEvent_shootingStar::AimOf(size_t index) {
   // The first two stars take the characters' columns; a missing character
   // (a one-character stage) is treated like any further star.
   if (index < 2 && puzzleCharaManager && index < puzzleCharaManager->useChara.size() &&
       puzzleCharaManager->useChara[index]) {
     return puzzleCharaManager->useChara[index]->object()->position();
   }
-  const int x = eng::Random::Range(-3, 3);
-  const int z = eng::Random::Range(-3, 3);
+  const int x = random.Range(-3, 3);
+  const int z = random.Range(-3, 3);
   return {static_cast<float>(x), 0, static_cast<float>(z)};
 }
 
@@ -71,4 +72,20 @@ eng::Routine puzzleEvent_shootingStar::CT_ShootingStarAnimation() {
     }
   }
   co_await eng::NextFrame();
+}
+
+void puzzleEvent_shootingStar::TurnState(turnStateIo& io) {
+  if (fall_ && IsRoutineRunning(fall_)) io.Busy("stars are falling");
+  puzzleEventSetBase::TurnState(io);
+  int count = static_cast<int>(shootingStar.size());
+  io.Look(count);
+  if (io.loading() && count != static_cast<int>(shootingStar.size())) {
+    io.Fail("the snapshot has another number of stars");
+    return;
+  }
+  for (eng::Object* star : shootingStar) io.LookPose(star);
+  if (io.loading() && fall_) {
+    StopRoutine(fall_);
+    fall_ = {};
+  }
 }

@@ -21,9 +21,11 @@ class puzzleEvent_shootingStar : public puzzleEventSetBase {
   void PlayPuzzleEventAction() override;
   // Sets the number of stars: copies of the first star are added or removed.
   void SetStarCount(int count);
+  void TurnState(turnStateIo& io) override;
 
  private:
+  eng::RoutineHandle fall_;
   eng::Routine CT_ShootingStarAnimation();
   // Where star `index` aims, (x, z).
-  eng::Vec3 AimOf(size_t index) const;
+  eng::Vec3 AimOf(size_t index);
 };

@@ -6,6 +6,7 @@
 #include "puzzle/clearManager.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 
 void clearBlockBase::ClearBlockBaseStart() {
   getObject = object()->FindChild("getObject");
@@ -40,4 +41,12 @@ eng::Routine clearBlockBase::CT_CheckHitChara() {
     }
     co_await eng::NextFrame();
   }
+}
+
+void clearBlockBase::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(isGet);
+  if (!io.loading()) return;
+  if (getObject) getObject->SetActive(!isGet);
+  if (effect_get) effect_get->SetActive(isGet);
 }

@@ -19,6 +19,7 @@ class clearBlockBase : public blockBase {
   void ClearBlockBaseStart();
   virtual void HitChara(puzzleCharaBase* hitCharaScript) {}
   void BaseReset() override;
+  void TurnState(turnStateIo& io) override;
 
  private:
   eng::Routine CT_CheckHitChara();

@@ -21,6 +21,10 @@ void clearManager::SetClearChecker(type _type) {
   }
 }
 
+void clearManager::WatchAgain() {
+  if (isChecking_ && !isWatching_) StartRoutine(CT_Check_GoToGoal());
+}
+
 void clearManager::OpenClear() {
   for (eng::Object* o : clearObject) {
     if (o) o->SetActive(true);
@@ -34,9 +38,11 @@ void clearManager::CloseClear() {
 }
 
 eng::Routine clearManager::CT_Check_GoToGoal() {
+  isWatching_ = true;
   for (;;) {
     if (goalPiece && goalPiece->isGet && puzzleManager &&
         puzzleManager->playCondition != puzzleManager::autoPlay) {
+      isWatching_ = false;
       OpenClear();
       puzzleManager->Clear();
       co_return;

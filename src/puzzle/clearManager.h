@@ -24,8 +24,12 @@ class clearManager : public eng::Component {
   void SetGoalPiece(clearBlockBase* _pieceObject) { goalPiece = _pieceObject; }
   void OpenClear();
   void CloseClear();
+  // Watches the goal again after a clear (a tool searching on from a turn
+  // snapshot taken before it).
+  void WatchAgain();
 
  private:
   bool isChecking_ = false;
+  bool isWatching_ = false;
   eng::Routine CT_Check_GoToGoal();
 };

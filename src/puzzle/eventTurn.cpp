@@ -10,6 +10,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "puzzle/turnSnapshot.h"
 
 void eventTurn::OpenEventTurn(int _eventTurnTriggerID, int _eventTurnID) {
   object()->SetActive(true);
@@ -32,7 +33,7 @@ void eventTurn::NextEventTurn() {
   eventTurnID += 1;
   ShowTurnsLeft(eventTurnTriggerID - eventTurnID);
   if (aniCon) aniCon->Play("next", 0, 0);
-  if (eventTurnID == eventTurnTriggerID) StartRoutine(CT_TriggerTurn());
+  if (eventTurnID == eventTurnTriggerID) trigger_ = StartRoutine(CT_TriggerTurn());
 }
 
 void eventTurn::ShowTurnsLeft(int turns) {
@@ -71,4 +72,15 @@ eng::Routine eventTurn::CT_TriggerTurn() {
   co_await eng::Wait(0.5f);
   ResetEventTurn();
   if (aniCon) aniCon->Play("reset", 0, 0);
+}
+
+void eventTurn::TurnState(turnStateIo& io) {
+  if (trigger_ && IsRoutineRunning(trigger_)) io.Busy("the event counter is firing");
+  io.Rule(eventTurnID);
+  io.Look(value);
+  if (!io.loading()) return;
+  if (trigger_) StopRoutine(trigger_);
+  trigger_ = {};
+  object()->SetPosition(eng::Vec3(firstPos, object()->position().z));
+  ShowTurnsLeft(eventTurnTriggerID - eventTurnID);
 }

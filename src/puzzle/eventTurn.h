@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+class turnStateIo;
 namespace eng {
 class Animator;
 class Image;
@@ -25,9 +26,12 @@ class eventTurn : public eng::Component {
   void ResetEventTurn();
   void NextEventTurn();
   bool IsEventTurnAction() const { return eventTurnID == eventTurnTriggerID; }
+  // Writes or reads the countdown for a turn snapshot.
+  void TurnState(turnStateIo& io);
 
  private:
   void ShowTurnsLeft(int turns);
   eng::Routine CT_ReloadGage();
+  eng::RoutineHandle trigger_;
   eng::Routine CT_TriggerTurn();
 };

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 
 using eng::Vec3;
 
@@ -97,7 +98,7 @@ void puzzleCharaBase::Action_Move(Vec3 direction, const std::string& _moveName, 
     PlayEffect(puzzleCharaEffect::crime);
     moveToPos += direction + eng::kUp;
     if (puzzleCharaManager) puzzleCharaManager->CharaMoveComplete(direction, true);
-    if (!isRunning_CrimeAnimation) StartRoutine(CT_CrimeAnimation());
+    if (!isRunning_CrimeAnimation) crime_ = StartRoutine(CT_CrimeAnimation());
   }
   if (moveName == "slip") PlayAnimation("slip", false);
   if (isRun) SlipBrake_End();
@@ -372,7 +373,7 @@ void puzzleCharaBase::Action_Active(bool _isOperating) {
 
 void puzzleCharaBase::Action_DeadAway(Vec3 deadAwayVec) {
   isFreeze = true;
-  if (!isRunning_DeadAway) StartRoutine(CT_DeadAway(deadAwayVec));
+  if (!isRunning_DeadAway) deadAway_ = StartRoutine(CT_DeadAway(deadAwayVec));
 }
 
 void puzzleCharaBase::TurnEnd() {
@@ -492,4 +493,58 @@ eng::Routine puzzleCharaBase::CT_DeadAway(Vec3 deadAwayVec) {
     co_await eng::NextFrame();
   }
   isRunning_DeadAway = false;
+}
+
+void puzzleCharaBase::TurnState(turnStateIo& io) {
+  if (isRunning_CrimeAnimation) io.Busy(object()->name() + " is climbing");
+  if (isRunning_DeadAway) io.Busy(object()->name() + " is knocked away");
+  Vec3 position = object()->position();
+  Vec3 scale = object()->localScale();
+  io.Rule(position);
+  io.Rule(moveToPos);
+  io.Rule(isMoveToing);
+  io.Rule(isFall);
+  io.Rule(isFreeze);
+  io.Rule(onBlockName);
+  io.RuleRef(onBlockObject);
+  io.Rule(lookAtVec);
+  io.Rule(isBubble);
+  io.Rule(bubbleCount);
+  io.Rule(isSlipBrake);
+  io.Rule(haveItem_key);
+  io.Rule(isWater);
+  io.Rule(waterCount);
+  io.Rule(isDead);
+  io.Look(moveToPos_was);
+  io.Look(moveSpeed);
+  io.Look(moveName);
+  io.Look(checkFallCount);
+  io.Look(isFallPinch);
+  io.Look(fallPinchTime);
+  io.Look(targetAngle);
+  io.Look(angleY);
+  io.Look(scale);
+  io.Look(isOperating);
+  io.Look(aniConFloat_runTime);
+  io.Look(aniConBool_isRun);
+  io.Look(aniConFloat_freedomTime);
+  io.LookPose(shadowPoint);
+  if (!io.loading() || io.failed()) return;
+  for (eng::RoutineHandle* h : {&crime_, &deadAway_}) {
+    if (*h) StopRoutine(*h);
+    *h = {};
+  }
+  isRunning_CrimeAnimation = isRunning_DeadAway = false;
+  // A cart or a tornado carries the character as its child meanwhile.
+  if (object()->parent()) object()->SetParent(nullptr);
+  object()->SetPosition(position);
+  object()->SetLocalScale(scale);
+  object()->SetEulerAngles({0, angleY, 0});
+  if (aniCon) {
+    aniCon->SetBool("isRun", aniConBool_isRun);
+    aniCon->Play("stay", 0, 1);
+  }
+  if (puzzleCharaEffect)
+    puzzleCharaEffect->ShowStatus(isBubble, bubbleMaxCount + 1 - bubbleCount, haveItem_key,
+                                  isOperating);
 }

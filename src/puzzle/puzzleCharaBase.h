@@ -12,6 +12,7 @@
 
 class puzzleCharaManager;
 class blockBase;
+class turnStateIo;
 namespace eng {
 class Animator;
 }
@@ -105,6 +106,9 @@ class puzzleCharaBase : public eng::Component {
   }
   void TurnEnd();
   void Reset();
+  // Writes or reads the character for a turn snapshot; reading ends its
+  // animations and puts its marks (bubble, key, operated) back.
+  void TurnState(turnStateIo& io);
 
  protected:
   void PlayAnimation(const std::string& _playName, bool _bool);
@@ -125,6 +129,7 @@ class puzzleCharaBase : public eng::Component {
   eng::Routine CT_AniCon();
   eng::Routine CT_CheckHighFall();
   eng::Routine CT_MoveShadowPosition();
+  eng::RoutineHandle crime_, deadAway_;
   eng::Routine CT_CrimeAnimation();
   eng::Routine CT_DeadAway(eng::Vec3 deadAwayVec);
 };

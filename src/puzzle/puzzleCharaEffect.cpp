@@ -99,6 +99,19 @@ void puzzleCharaEffect::PlayEffect(effectType _openEffectType, const std::string
   }
 }
 
+void puzzleCharaEffect::ShowStatus(bool bubble, int bubbleTurnsLeft, bool haveKey, bool operating) {
+  if (bubble) {
+    PlayAllChildEffect(Child("bubble"), true);
+    SetText(Overlay("bubble_count/object/Text"), std::to_string(bubbleTurnsLeft));
+    PlayAllChildAnimation(Overlay("bubble_count"), "Open", 1);
+  } else {
+    ResetChildObject(Child("bubble"));
+    ResetChildObject(Overlay("bubble_count"));
+  }
+  SetActive(Overlay("haveKey/statusHaveKey"), haveKey);
+  SetActive(Overlay("operateCanvasEffect"), operating);
+}
+
 void puzzleCharaEffect::PlayAllChildEffect(eng::Object* _set, bool _isPlay) {
   if (!_set) return;
   for (eng::Object* child : _set->children()) {

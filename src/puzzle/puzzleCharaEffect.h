@@ -44,6 +44,9 @@ class puzzleCharaEffect : public eng::Component {
   void PlayAllChildAnimation(eng::Object* _set, const std::string& _playAnimationName,
                              float _playTime);
   void PlayAllChildAudioSource(eng::Object* _set);
+  // The lasting marks at once, without their sounds: the bubble and its
+  // turns left, the key, the operated-character mark.
+  void ShowStatus(bool bubble, int bubbleTurnsLeft, bool haveKey, bool operating);
 
  private:
   void PlayParticlesAndSounds(eng::Object* _set);

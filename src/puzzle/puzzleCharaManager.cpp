@@ -10,10 +10,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
+#include "puzzle/playCode.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaEffect.h"
 #include "puzzle/puzzleManager.h"
 #include "puzzle/replayGage.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
 #include "ui/puzzle/moveButton.h"
@@ -192,6 +194,11 @@ eng::Routine puzzleCharaManager::CT_littleTime() {
 // ---- Auto play --------------------------------------------------------------
 
 void puzzleCharaManager::StartAutoPlay() {
+  PrepareAutoPlay();
+  StartRoutine(CT_AutoPlay());
+}
+
+void puzzleCharaManager::PrepareAutoPlay() {
   isAutoPlay = true;
   std::string source = puzzleManager ? puzzleManager->playCode : std::string();
   if (source.empty()) {
@@ -203,69 +210,31 @@ void puzzleCharaManager::StartAutoPlay() {
   eng::Log::Info(std::to_string(
       utility::GetWordCount_FromText(playCode, puzzleManager::playCodeSeparationWord)));
   actionCode = utility::GetWord_FromText(playCode, puzzleManager::playCodeSeparationWord);
-  StartRoutine(CT_AutoPlay());
 }
-
-namespace {
-
-// Colour of a two-letter circuit code in one of the three tables.
-bool ColorOf(const std::string& code, const std::string (&table)[7],
-             puzzleManager::colorType& out) {
-  for (int c = 0; c < 7; ++c) {
-    if (code == table[c]) {
-      out = static_cast<puzzleManager::colorType>(c);
-      return true;
-    }
-  }
-  return false;
-}
-
-using PM = puzzleManager;
-const std::string kSwitchCodes[7] = {
-    PM::actionCode_switchGimmick_green,  PM::actionCode_switchGimmick_red,
-    PM::actionCode_switchGimmick_blue,   PM::actionCode_switchGimmick_yellow,
-    PM::actionCode_switchGimmick_orange, PM::actionCode_switchGimmick_pink,
-    PM::actionCode_switchGimmick_purple};
-const std::string kHandleCodes[7] = {
-    PM::actionCode_handleGimmick_green,  PM::actionCode_handleGimmick_red,
-    PM::actionCode_handleGimmick_blue,   PM::actionCode_handleGimmick_yellow,
-    PM::actionCode_handleGimmick_orange, PM::actionCode_handleGimmick_pink,
-    PM::actionCode_handleGimmick_purple};
-const std::string kKeyCodes[7] = {
-    PM::actionCode_keyLockGimmick_green,  PM::actionCode_keyLockGimmick_red,
-    PM::actionCode_keyLockGimmick_blue,   PM::actionCode_keyLockGimmick_yellow,
-    PM::actionCode_keyLockGimmick_orange, PM::actionCode_keyLockGimmick_pink,
-    PM::actionCode_keyLockGimmick_purple};
-
-}  // namespace
 
 void puzzleCharaManager::AutoPlayAction(int _actionID) {
   if (_actionID < 0 || _actionID >= static_cast<int>(actionCode.size())) return;
-  const std::string& code = actionCode[_actionID];
-  if (code == PM::actionCode_moveForward) {
-    PushButton_Move("forward");
-  } else if (code == PM::actionCode_moveBack) {
-    PushButton_Move("back");
-  } else if (code == PM::actionCode_moveRight) {
-    PushButton_Move("right");
-  } else if (code == PM::actionCode_moveLeft) {
-    PushButton_Move("left");
-  } else if (code == PM::actionCode_charaChange) {
-    PushButton_Change();
-    autoPlayWaitTimePlus = 0.1f;
-  }
-  if (!puzzleManager) return;
-  puzzleManager::colorType color = puzzleManager::none;
-  if (ColorOf(code, kSwitchCodes, color) || ColorOf(code, kKeyCodes, color)) {
-    // A key hole in a replay toggles its circuit like a lever; the lock is not marked open.
-    puzzleManager->ActionButton_SwitchGimmick_Change(color);
-  } else if (code.size() == 5 && ColorOf(code.substr(0, 4), kHandleCodes, color)) {
-    const std::string suffix = code.substr(4);
-    if (suffix == PM::actionCode_handleGimmick_rotatePlus) {
-      puzzleManager->ActionButton_HandleGimmick_Rotate(color, true);
-    } else if (suffix == PM::actionCode_handleGimmick_rotateMinus) {
-      puzzleManager->ActionButton_HandleGimmick_Rotate(color, false);
+  // Anything that is not an action, the empty element included, does nothing.
+  const std::optional<playCode::Action> a = playCode::ParseAction(actionCode[_actionID]);
+  if (!a) return;
+  switch (a->kind) {
+    case playCode::Action::move: {
+      static const char* const kNames[4] = {"forward", "back", "right", "left"};
+      PushButton_Move(kNames[a->direction]);
+      break;
     }
+    case playCode::Action::change:
+      PushButton_Change();
+      autoPlayWaitTimePlus = 0.1f;
+      break;
+    case playCode::Action::lever:
+    case playCode::Action::key:
+      // A key hole in a replay toggles its circuit like a lever; the lock is not marked open.
+      if (puzzleManager) puzzleManager->ActionButton_SwitchGimmick_Change(a->color);
+      break;
+    case playCode::Action::handle:
+      if (puzzleManager) puzzleManager->ActionButton_HandleGimmick_Rotate(a->color, a->isPlus);
+      break;
   }
 }
 
@@ -303,4 +272,23 @@ eng::Routine puzzleCharaManager::CT_AutoPlay() {
   // the goal must not be saved or sent as a clear.
   if (puzzleManager && puzzleManager->isClear()) puzzleManager->Clear();
   if (replayGage) replayGage->GageSetActive(false);
+}
+
+void puzzleCharaManager::TurnState(turnStateIo& io) {
+  int count = static_cast<int>(useChara.size());
+  io.Rule(count);
+  io.Rule(operatingCharaID);
+  if (io.loading() && (count != static_cast<int>(useChara.size()) || operatingCharaID < 0 ||
+                       (count > 0 && operatingCharaID >= count))) {
+    io.Fail("the snapshot has other characters than this stage");
+    return;
+  }
+  for (puzzleCharaBase* c : useChara) c->TurnState(io);
+  if (!io.loading() || io.failed() || useChara.empty()) return;
+  operatingChara = useChara[operatingCharaID];
+  for (size_t i = 0; i < charaIcon.size(); ++i) {
+    if (charaIcon[i]) charaIcon[i]->SetActive(static_cast<int>(i) == operatingCharaID);
+  }
+  ReloadCharaIconCameraObject();
+  if (moveButton) moveButton->SetCharaForwardColor(operatingChara);
 }

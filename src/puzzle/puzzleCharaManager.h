@@ -15,6 +15,7 @@ class puzzleCharaBase;
 class moveButton;
 class replayGage;
 class block_ball;
+class turnStateIo;
 
 class puzzleCharaManager : public eng::Component {
  public:
@@ -62,7 +63,14 @@ class puzzleCharaManager : public eng::Component {
   void ResetOperatingCharaID();
   void ReloadCharaIconCameraObject();
 
+  // Writes or reads the operated character and every character for a turn snapshot.
+  void TurnState(turnStateIo& io);
+
   void StartAutoPlay();
+  // Auto play without its routine: isAutoPlay set and the code to replay
+  // split into actionCode, for a caller that performs each action itself
+  // (AutoPlayAction) as soon as the puzzle is ready (the headless player).
+  void PrepareAutoPlay();
   void AutoPlayAction(int _actionID);
 
  private:

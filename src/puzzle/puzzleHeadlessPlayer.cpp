@@ -3,24 +3,28 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <thread>
 
 #include "blocks/gimmick/blockBase.h"
+#include "blocks/gimmick/block_ball.h"
 #include "core/coreManager.h"
 #include "core/gameSettings.h"
 #include "core/saveData.h"
 #include "core/sceneManager.h"
-#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/net/http.h"
 #include "engine/platform/headless.h"
+#include "engine/prefs/memory_prefs.h"
+#include "engine/prefs/sqlite_prefs.h"
 #include "puzzle/clearBlockBase.h"
 #include "puzzle/clearManager.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
-#include "puzzle/replayGage.h"
+#include "puzzle/turnSnapshotter.h"
 #include "stage/blockManager.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
@@ -34,54 +38,6 @@ namespace {
 using PM = puzzleManager;
 
 const char* const kConditionNames[] = {"canAction", "wait", "clear", "autoPlay", "miss"};
-
-// The circuit colour of a two-letter code ("br" green for switches and
-// handles, "gr" green for key holes).
-bool ColorOfLetters(const std::string& letters, bool isKey, PM::colorType& out) {
-  static const char* const kLetters[7] = {"br", "re", "bl", "ye", "or", "pi", "pu"};
-  for (int c = 0; c < 7; ++c) {
-    const std::string want = (c == 0 && isKey) ? "gr" : kLetters[c];
-    if (letters == want) {
-      out = static_cast<PM::colorType>(c);
-      return true;
-    }
-  }
-  return false;
-}
-
-struct Action {
-  enum Kind { move, change, lever, handle, key } kind = move;
-  std::string direction;  // moves
-  PM::colorType color = PM::none;
-  bool isPlus = false;  // handles
-};
-
-bool ParseAction(const std::string& a, Action& out) {
-  if (a == PM::actionCode_moveForward || a == PM::actionCode_moveBack ||
-      a == PM::actionCode_moveRight || a == PM::actionCode_moveLeft) {
-    out.kind = Action::move;
-    out.direction = a == "mf" ? "forward" : a == "mb" ? "back" : a == "mr" ? "right" : "left";
-    return true;
-  }
-  if (a == PM::actionCode_charaChange) {
-    out.kind = Action::change;
-    return true;
-  }
-  if (a.size() == 4 && a.compare(0, 2, "sg") == 0) {
-    out.kind = Action::lever;
-    return ColorOfLetters(a.substr(2), false, out.color);
-  }
-  if (a.size() == 4 && a.compare(0, 2, "kg") == 0) {
-    out.kind = Action::key;
-    return ColorOfLetters(a.substr(2), true, out.color);
-  }
-  if (a.size() == 5 && a.compare(0, 2, "hg") == 0 && (a[4] == 'p' || a[4] == 'm')) {
-    out.kind = Action::handle;
-    out.isPlus = a[4] == 'p';
-    return ColorOfLetters(a.substr(2, 2), false, out.color);
-  }
-  return false;
-}
 
 template <class T>
 T* SceneComponent(const char* name) {
@@ -99,6 +55,51 @@ actionButton* OpenButton(actionButton::kind kind, PM::colorType color) {
   }
   return nullptr;
 }
+
+// Reads a store and keeps every write to itself, so a dry run leaves the
+// store as it was.
+class ScratchPrefs : public eng::PrefsBackend {
+ public:
+  explicit ScratchPrefs(std::unique_ptr<eng::PrefsBackend> base) : base_(std::move(base)) {}
+  void SetInt(const std::string& key, int value) override { Write(key).SetInt(key, value); }
+  void SetFloat(const std::string& key, float value) override { Write(key).SetFloat(key, value); }
+  void SetString(const std::string& key, const std::string& value) override {
+    Write(key).SetString(key, value);
+  }
+  bool GetInt(const std::string& key, int& out) const override {
+    return Read(key).GetInt(key, out);
+  }
+  bool GetFloat(const std::string& key, float& out) const override {
+    return Read(key).GetFloat(key, out);
+  }
+  bool GetString(const std::string& key, std::string& out) const override {
+    return Read(key).GetString(key, out);
+  }
+  bool HasKey(const std::string& key) const override { return Read(key).HasKey(key); }
+  void DeleteKey(const std::string& key) override {
+    writes_.DeleteKey(key);
+    hidden_.insert(key);
+  }
+  void DeleteAll() override {
+    writes_.DeleteAll();
+    allHidden_ = true;
+  }
+
+ private:
+  eng::PrefsBackend& Write(const std::string& key) {
+    hidden_.erase(key);
+    written_.insert(key);
+    return writes_;
+  }
+  const eng::PrefsBackend& Read(const std::string& key) const {
+    if (written_.count(key) || allHidden_ || hidden_.count(key)) return writes_;
+    return *base_;
+  }
+  std::unique_ptr<eng::PrefsBackend> base_;
+  eng::MemoryPrefs writes_;
+  std::set<std::string> written_, hidden_;
+  bool allHidden_ = false;
+};
 
 class Fnv {
  public:
@@ -124,22 +125,42 @@ class Fnv {
 
 }  // namespace
 
+puzzleHeadlessPlayer::puzzleHeadlessPlayer() = default;
+
 puzzleHeadlessPlayer::~puzzleHeadlessPlayer() {
   eng::Engine::Reset();
+  RestoreSettings();
+}
+
+void puzzleHeadlessPlayer::RestoreSettings() {
+  if (settingsBefore_) gameSettings::Set(*settingsBefore_);
+  settingsBefore_.reset();
 }
 
 bool puzzleHeadlessPlayer::Open(const Options& options, std::string* error) {
   eng::HeadlessOptions headless;
   headless.seed = options.seed;
-  headless.prefsFile = options.prefsFile;
+  if (!options.dryRun) headless.prefsFile = options.prefsFile;
   if (!eng::Headless::Begin(headless, error)) return false;
+  if (options.dryRun && !options.prefsFile.empty() && std::filesystem::exists(options.prefsFile)) {
+    std::string message;
+    auto store = eng::SqlitePrefs::Open(options.prefsFile, &message);
+    if (!store) {
+      if (error) *error = message;
+      return false;
+    }
+    eng::Prefs::Use(std::make_unique<ScratchPrefs>(std::move(store)));
+  }
   coreManager::ResetForTests();
   saveData::ResetForTests();
   saveData::Load();
   saveData::ReloadSumPoint();
-  if (!options.rankingUrl.empty()) {
+  RestoreSettings();
+  if (!options.rankingUrl.empty() || options.dryRun) {
     gameSettings settings = gameSettings::Get();
-    settings.ranking.AppURL = options.rankingUrl;
+    // A dry run sends nothing, and gives the settings back when it ends.
+    if (options.dryRun) settingsBefore_ = std::make_unique<gameSettings>(settings);
+    settings.ranking.AppURL = options.dryRun ? std::string() : options.rankingUrl;
     gameSettings::Set(settings);
   }
 
@@ -184,33 +205,27 @@ bool puzzleHeadlessPlayer::Open(const Options& options, std::string* error) {
   actions_ = 0;
   turnsSeen_ = 0;
   refused_.clear();
+  refusal_.clear();
+  ready_ = false;
+  stopAtRefusal_ = options.stopAtRefusal;
   if (!manager_ || !charaManager_) {
     if (error) *error = "the puzzle scene has no puzzleManager or puzzleCharaManager";
     return false;
   }
+  manager_->AddReadyObserver([this] { ready_ = true; });
   return true;
 }
 
 bool puzzleHeadlessPlayer::ParseInput(const std::string& code, std::vector<std::string>& actions,
                                       std::string* error) {
   actions.clear();
-  size_t start = 0;
-  int index = 0;
-  while (start <= code.size()) {
-    size_t end = code.find(PM::playCodeSeparationWord, start);
-    if (end == std::string::npos) end = code.size();
-    const std::string a = code.substr(start, end - start);
-    start = end + 1;
-    if (a.empty()) continue;
-    Action parsed;
-    if (!ParseAction(a, parsed)) {
-      if (error)
-        *error = "action " + std::to_string(index) + " '" + a + "' is not a play-code action";
-      return false;
-    }
-    actions.push_back(a);
-    ++index;
+  std::vector<playCode::Action> parsed;
+  playCode::Error e;
+  if (!playCode::Parse(code, parsed, &e)) {
+    if (error) *error = e.Text();
+    return false;
   }
+  for (const playCode::Action& a : parsed) actions.push_back(playCode::Print(a));
   return true;
 }
 
@@ -237,122 +252,206 @@ void puzzleHeadlessPlayer::RunFrames(int frames) {
 }
 
 bool puzzleHeadlessPlayer::WaitForPlay() {
-  return RunUntil([this] { return manager_->playCondition == PM::canAction; }, 60 * 10);
+  ready_ = manager_->IsReadyForNextAction();
+  return AwaitReady();
 }
 
-bool puzzleHeadlessPlayer::Press(const std::string& code) {
-  Action a;
-  ParseAction(code, a);
+bool puzzleHeadlessPlayer::AwaitReady() {
+  for (int f = 0;; ++f) {
+    if (manager_->playCondition == PM::clear) return false;
+    if (ready_) return true;
+    if (f >= kReadyPatienceFrames) return false;
+    Step();
+  }
+}
+
+puzzleHeadlessPlayer::Press puzzleHeadlessPlayer::PressInput(const playCode::Action& a,
+                                                             std::string* why) {
   const size_t codeBefore = manager_->playCode.size();
-  const int stepBefore = manager_->step;
   const int charaBefore = charaManager_->operatingCharaID;
+  const puzzleCharaBase* chara = charaManager_->operatingChara;
+  const bool pinchBefore = chara && chara->isFallPinch;
+  const char* const kKindNames[] = {"", "", "lever", "handle", "key hole"};
   switch (a.kind) {
-    case Action::move: {
+    case playCode::Action::move: {
       auto* pad = SceneComponent<moveButton>("moveButton");
-      if (!pad || pad->isRunning_PushMoveButtonCoolTime) return false;
-      pad->PushMoveButton(a.direction);
-      const puzzleCharaBase* chara = charaManager_->operatingChara;
-      return manager_->playCode.size() != codeBefore || manager_->step != stepBefore ||
-             (chara && chara->isMoveToing);
+      if (!pad) {
+        *why = "the puzzle has no move pad";
+        return Press::refused;
+      }
+      // The pad drops presses in the frame of a press and the next one.
+      for (int f = 0; pad->isRunning_PushMoveButtonCoolTime && f < 2; ++f) Step();
+      static const char* const kDirections[4] = {"forward", "back", "right", "left"};
+      pad->PushMoveButton(kDirections[a.direction]);
+      break;
     }
-    case Action::change:
+    case playCode::Action::change:
+      if (charaManager_->useChara.empty()) {
+        *why = "there is no character";
+        return Press::refused;
+      }
       charaManager_->PushButton_Change();
-      return manager_->playCode.size() != codeBefore ||
-             charaManager_->operatingCharaID != charaBefore;
-    case Action::lever: {
-      actionButton* b = OpenButton(actionButton::switch_, a.color);
-      if (!b) return false;
-      const bool before = b->isSwitchRight;
-      b->PushButton_SwitchButton();
-      return b->isSwitchRight != before;
-    }
-    case Action::handle: {
-      actionButton* b = OpenButton(actionButton::handle, a.color);
-      if (!b) return false;
-      if (a.isPlus) {
+      return Press::taken;
+    case playCode::Action::lever:
+    case playCode::Action::handle:
+    case playCode::Action::key: {
+      static const actionButton::kind kKinds[] = {actionButton::switch_, actionButton::switch_,
+                                                  actionButton::switch_, actionButton::handle,
+                                                  actionButton::key};
+      actionButton* b = OpenButton(kKinds[a.kind], a.color);
+      if (!b) {
+        *why = std::string("no ") + kKindNames[a.kind] + " of that colour is next to a character";
+        return Press::refused;
+      }
+      if (a.kind == playCode::Action::lever) {
+        b->PushButton_SwitchButton();
+      } else if (a.kind == playCode::Action::key) {
+        b->PushButton_Key();
+      } else if (a.isPlus) {
         b->PushButton_Handle_Right();
       } else {
         b->PushButton_Handle_Left();
       }
-      return manager_->playCode.size() != codeBefore;
+      break;
     }
-    case Action::key: {
-      actionButton* b = OpenButton(actionButton::key, a.color);
-      if (!b) return false;
-      b->PushButton_Key();
-      return !b->isActive;
+  }
+  // Whatever the game takes sets something under way or is recorded.
+  if (!manager_->IsReadyForNextAction() || manager_->playCode.size() != codeBefore ||
+      charaManager_->operatingCharaID != charaBefore) {
+    return Press::taken;
+  }
+  // A drop of two cells or more warns first; the second press walks off.
+  if (a.kind == playCode::Action::move && chara && chara->isFallPinch && !pinchBefore) {
+    return Press::again;
+  }
+  *why = a.kind == playCode::Action::move
+             ? "the character cannot go that way"
+             : std::string("the ") + kKindNames[a.kind] + " does not take it now";
+  return Press::refused;
+}
+
+void puzzleHeadlessPlayer::Refuse(int index, const std::string& action, const std::string& why) {
+  refused_.push_back(index);
+  if (refusal_.empty()) {
+    refusal_ = "action " + std::to_string(index) + " \"" + action + "\" cannot be taken: " + why;
+  }
+}
+
+bool puzzleHeadlessPlayer::Take(const std::string& action, std::string* why) {
+  const std::optional<playCode::Action> a = playCode::ParseAction(action);
+  if (!a) {
+    *why = "it is not a play-code action";
+    return false;
+  }
+  if (!AwaitReady()) {
+    *why = manager_->playCondition == PM::clear
+               ? "the stage is already cleared"
+               : "the puzzle was not ready for it within " +
+                     std::to_string(kReadyPatienceFrames / 60) + " s";
+    return false;
+  }
+  Press press = PressInput(*a, why);
+  if (press == Press::again) press = PressInput(*a, why);
+  if (press != Press::taken) return false;
+  ready_ = manager_->IsReadyForNextAction();
+  return true;
+}
+
+bool puzzleHeadlessPlayer::Act(const std::string& action) {
+  std::string why;
+  return Take(action, &why);
+}
+
+std::vector<std::string> puzzleHeadlessPlayer::CandidateActions() const {
+  using A = playCode::Action;
+  std::vector<A> actions;
+  for (PM::vector d : {PM::forward, PM::back, PM::right, PM::left}) actions.push_back({A::move, d});
+  if (charaManager_->useChara.size() > 1) actions.push_back({A::change});
+  if (auto* buttons = SceneComponent<actionButtonManager>("actionButtonManager")) {
+    for (eng::Object* child : buttons->object()->children()) {
+      auto* b = child->GetComponent<actionButton>();
+      if (!b || !b->isActive || b->gimmickColor < PM::green || b->gimmickColor > PM::purple) {
+        continue;
+      }
+      switch (b->buttonKind) {
+        case actionButton::switch_:
+          actions.push_back({A::lever, PM::forward, b->gimmickColor});
+          break;
+        case actionButton::handle:
+          actions.push_back({A::handle, PM::forward, b->gimmickColor, true});
+          actions.push_back({A::handle, PM::forward, b->gimmickColor, false});
+          break;
+        case actionButton::key:
+          actions.push_back({A::key, PM::forward, b->gimmickColor});
+          break;
+      }
     }
+  }
+  std::vector<std::string> out;
+  for (const A& a : actions) {
+    const std::string code = playCode::Print(a);
+    if (std::find(out.begin(), out.end(), code) == out.end()) out.push_back(code);
+  }
+  return out;
+}
+
+bool puzzleHeadlessPlayer::Settle(turnSnapshot* out) {
+  turnSnapshot scratch;
+  if (!AwaitReady()) return false;
+  // Ready, yet a routine may still hold a part of the field (an event's tail).
+  for (int f = 0; f <= kReadyPatienceFrames; ++f) {
+    if (manager_->playCondition == PM::clear) return false;
+    if (manager_->IsReadyForNextAction() && Capture(out ? *out : scratch)) return true;
+    Step();
   }
   return false;
 }
 
-bool puzzleHeadlessPlayer::Idle() const {
-  return manager_->playCondition != PM::wait && !charaManager_->IsCharaRunning();
+bool puzzleHeadlessPlayer::Capture(turnSnapshot& out, std::string* why) const {
+  return turnSnapshotter::Capture(*manager_, out, why);
 }
 
-bool puzzleHeadlessPlayer::Settled() const {
-  if (!Idle()) return false;
-  // A move starts travelling a frame after its press: wait for every arrival.
-  for (const puzzleCharaBase* chara : charaManager_->useChara) {
-    if (chara && chara->object()->position() != chara->moveToPos) return false;
-  }
-  return true;
+bool puzzleHeadlessPlayer::Restore(const turnSnapshot& snapshot, std::string* error) {
+  const bool restored = turnSnapshotter::Restore(*manager_, snapshot, error);
+  ready_ = manager_->IsReadyForNextAction();
+  return restored;
 }
 
 void puzzleHeadlessPlayer::PlayInput(const std::vector<std::string>& actions) {
   actions_ = static_cast<int>(actions.size());
+  ready_ = manager_->IsReadyForNextAction();
   for (int i = 0; i < actions_; ++i) {
-    bool accepted = false;
-    int idleRefusals = 0;
-    for (int f = 0; f < kActionPatienceFrames && frames_ < kMaxFrames; ++f) {
-      // The controls are hidden once the stage is cleared.
-      if (manager_->playCondition == PM::clear) break;
-      if (Idle()) {
-        if (Press(actions[i])) {
-          accepted = true;
-          break;
-        }
-        if (++idleRefusals >= kIdleRefusalFrames) break;
-      }
-      Step();
-    }
-    if (!accepted) {
-      refused_.push_back(i);
-      continue;
-    }
-    // One press per frame: a move starts travelling on the next frame.
-    Step();
+    std::string why;
+    if (Take(actions[i], &why)) continue;
+    Refuse(i, actions[i], why);
+    if (stopAtRefusal_) break;
   }
   // Let the last action play out.
-  int quiet = 0;
-  RunUntil(
-      [&] {
-        quiet = Settled() ? quiet + 1 : 0;
-        return manager_->playCondition == PM::clear || quiet > kQuietFrames;
-      },
-      kActionPatienceFrames);
+  AwaitReady();
   if (manager_->playCondition == PM::clear) FinishAfterClear();
 }
 
 void puzzleHeadlessPlayer::PlayAutoplay() {
-  charaManager_->StartAutoPlay();
-  actions_ = static_cast<int>(std::count_if(charaManager_->actionCode.begin(),
-                                            charaManager_->actionCode.end(),
+  charaManager_->PrepareAutoPlay();
+  const std::vector<std::string>& elements = charaManager_->actionCode;
+  actions_ = static_cast<int>(std::count_if(elements.begin(), elements.end(),
                                             [](const std::string& a) { return !a.empty(); }));
-  auto* gage = charaManager_->replayGage;
-  auto* gageAnimator = gage ? gage->gageAniCon : nullptr;
-  RunUntil(
-      [&] {
-        return manager_->playCondition == PM::clear ||
-               (gageAnimator && gageAnimator->currentState() == "close");
-      },
-      kMaxFrames);
+  ready_ = manager_->IsReadyForNextAction();
+  for (size_t i = 0; i < elements.size(); ++i) {
+    // Auto play performs anything else, the empty element included, as nothing.
+    if (!playCode::ParseAction(elements[i])) continue;
+    if (!AwaitReady()) break;
+    charaManager_->AutoPlayAction(static_cast<int>(i));
+    ready_ = manager_->IsReadyForNextAction();
+  }
+  AwaitReady();
   if (manager_->playCondition == PM::clear) FinishAfterClear();
 }
 
 void puzzleHeadlessPlayer::FinishAfterClear() {
   framesAtEnd_ = frames_;
-  RunFrames(kAfterClearFrames);
+  // The goal is taken on the way: the move that took it still arrives.
+  RunUntil([this] { return manager_->IsSettled(); }, kReadyPatienceFrames);
   // Headless frames take microseconds: keep stepping in real time until the
   // ranking post has its answer (a transfer ends itself at its timeout).
   const auto end = std::chrono::steady_clock::now() +
@@ -375,6 +474,7 @@ puzzleHeadlessPlayer::Result puzzleHeadlessPlayer::result() const {
   r.frames = framesAtEnd_ >= 0 ? framesAtEnd_ : frames_;
   r.actions = actions_;
   r.refused = refused_;
+  r.refusal = refusal_;
   r.recordCounts = coreManager::recordCounts;
   if (!manager_ || !eng::IsAlive(manager_->object())) return r;
   r.step = manager_->step;

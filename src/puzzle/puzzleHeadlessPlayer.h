@@ -1,21 +1,27 @@
 // Plays one puzzle attempt headless, as a player would: opens the puzzle scene
-// on a stage or a stage file, presses each action of a play code on the first
-// frame the game accepts it (moves through the move pad, "cc" through the
-// change button, "sg"/"hg"/"kg" through the open context button of that
-// colour), or runs the game's own auto play, and reports the outcome. Used by
-// kolu-stage play/verify, the tests and the benchmarks.
+// on a stage or a stage file, presses each action of a play code as soon as
+// the puzzle is ready for it (puzzleManager::IsReadyForNextAction: moves
+// through the move pad, "cc" through the change button, "sg"/"hg"/"kg" through
+// the open context button of that colour), or performs the stage's solution
+// through the game's auto-play actions, and reports the outcome. Frames run
+// only while an action plays out, never idle. Used by kolu-stage play/verify,
+// the tests and the benchmarks.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "puzzle/playCode.h"
+#include "puzzle/turnSnapshot.h"
 
 class puzzleManager;
 class puzzleCharaManager;
+class gameSettings;
 
 class puzzleHeadlessPlayer {
  public:
@@ -26,6 +32,12 @@ class puzzleHeadlessPlayer {
     std::string prefsFile;   // empty: a memory store
     std::string rankingUrl;  // empty: the build's settings
     bool highScoreReplay = false;
+    // PlayInput stops at the first action the puzzle refuses (the tools:
+    // nothing after a refused action is played, saved or sent).
+    bool stopAtRefusal = false;
+    // The store (prefsFile) is read but never written and nothing is sent:
+    // a rehearsal that shows whether the real play would go through.
+    bool dryRun = false;
   };
 
   struct CharaState {
@@ -47,23 +59,19 @@ class puzzleHeadlessPlayer {
     int frames = 0;  // frames run until the clear, or until the play ended
     int actions = 0;
     std::vector<int> refused;
+    // The first refused action named with its index and why ("" when none).
+    std::string refusal;
     std::vector<CharaState> chara;
     std::array<bool, 7> circuits{};
     int waterLevel = 0;
     std::array<int, 26> recordCounts{};
   };
 
-  // Frames an action waits for the game before it counts as refused.
-  static constexpr int kActionPatienceFrames = 600;
-  // Frames an action is retried while the game is idle and still refuses it.
-  static constexpr int kIdleRefusalFrames = 30;
-  // Idle frames after the last action before the play counts as over.
-  static constexpr int kQuietFrames = 6;
-  // Frames run after the clear (the clear menu, a ranking post).
-  static constexpr int kAfterClearFrames = 300;
-  static constexpr int kMaxFrames = 60 * 60 * 30;
+  // Frames an action plays out for at most before the puzzle counts as stuck
+  // (a gimmick that never ends its wait); no play needs more than a few.
+  static constexpr int kReadyPatienceFrames = 60 * 60;
 
-  puzzleHeadlessPlayer() = default;
+  puzzleHeadlessPlayer();
   puzzleHeadlessPlayer(const puzzleHeadlessPlayer&) = delete;
   puzzleHeadlessPlayer& operator=(const puzzleHeadlessPlayer&) = delete;
   // Tears the scene down while the engine's registries still exist.
@@ -71,15 +79,38 @@ class puzzleHeadlessPlayer {
 
   // Fresh engine, stores, global state and puzzle scene; false with the reason.
   bool Open(const Options& options, std::string* error);
-  // Splits a play code into its actions (empty elements dropped); false with
-  // the first malformed action named.
+  // Splits a play code into its actions (playCode::Parse); false with the
+  // first empty or unknown action named with its index.
   static bool ParseInput(const std::string& code, std::vector<std::string>& actions,
                          std::string* error);
-  // Steps until the controller first accepts input; false if it never does.
+  // Steps until the puzzle is first ready for an action; false if it never is.
   bool WaitForPlay();
+  // Each action as soon as the puzzle is ready for it, then until the last
+  // has played out. An action the ready puzzle refuses is listed in
+  // `refused` at once (and ends the play with Options::stopAtRefusal).
   void PlayInput(const std::vector<std::string>& actions);
-  // The game's solution playback (auto play with an empty play code).
+  // The game's solution playback (auto play with an empty play code), each
+  // action performed by the auto play's own entry point as soon as the
+  // puzzle is ready, without the replay's pauses.
   void PlayAutoplay();
+  // Steps until the puzzle is ready for the next action and a turn snapshot
+  // can be taken (into `out` when given). False when that does not happen
+  // within kReadyPatienceFrames or the stage is cleared first.
+  bool Settle(turnSnapshot* out = nullptr);
+  // One action pressed as PlayInput presses it, once the puzzle is ready;
+  // false when the ready puzzle refuses it (a high drop's warning is passed
+  // by a second press, as a player would). Does not settle.
+  bool Act(const std::string& action);
+  // The actions the player could take now: the four moves, the change when
+  // there are two characters, and one per open context button (both turns
+  // of a handle).
+  std::vector<std::string> CandidateActions() const;
+  // The turn snapshot of the puzzle now, or false with the reason.
+  bool Capture(turnSnapshot& out, std::string* why = nullptr) const;
+  // Puts a turn snapshot back; false with the reason (another stage, damaged).
+  bool Restore(const turnSnapshot& snapshot, std::string* error = nullptr);
+  // The goal piece has been collected.
+  bool GoalReached() const;
   // Steps until `done` holds or `frames` frames ran; true when it held.
   bool RunUntil(const std::function<bool()>& done, int frames);
   void RunFrames(int frames);
@@ -96,16 +127,19 @@ class puzzleHeadlessPlayer {
   int frames() const { return frames_; }
 
  private:
+  enum class Press { taken, refused, again };
   void Step();
-  // One press of `action`; true when the game took it.
-  bool Press(const std::string& action);
-  bool GoalReached() const;
-  // The frames after the clear, then real time until web requests are answered.
+  // Steps until the puzzle is ready (true) or cleared or stuck (false).
+  bool AwaitReady();
+  // `action` pressed once the puzzle is ready; false with why it was not taken.
+  bool Take(const std::string& action, std::string* why);
+  // Presses `action` through the controls of the screen.
+  Press PressInput(const playCode::Action& action, std::string* why);
+  void RestoreSettings();
+  void Refuse(int index, const std::string& action, const std::string& why);
+  // Until the last move has arrived, then real time until the ranking post
+  // of the clear is answered.
   void FinishAfterClear();
-  // Input would not be refused for waiting or for something moving.
-  bool Idle() const;
-  // Idle, and every character stands where its last move was going.
-  bool Settled() const;
 
   puzzleManager* manager_ = nullptr;
   puzzleCharaManager* charaManager_ = nullptr;
@@ -115,5 +149,9 @@ class puzzleHeadlessPlayer {
   int framesAtEnd_ = -1;
   int actions_ = 0;
   int turnsSeen_ = 0;
+  bool ready_ = false;  // the puzzle said it is ready, and nothing was pressed since
+  bool stopAtRefusal_ = false;
   std::vector<int> refused_;
+  std::string refusal_;
+  std::unique_ptr<gameSettings> settingsBefore_;  // the settings a dry run changed
 };

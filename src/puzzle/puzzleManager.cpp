@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "blocks/gimmick/block_ball.h"
 #include "core/coreManager.h"
 #include "core/saveData.h"
 #include "core/sceneManager.h"
@@ -16,8 +17,11 @@
 #include "online/RankingManager.h"
 #include "puzzle/clearManager.h"
 #include "puzzle/eventTurn.h"
+#include "puzzle/playCode.h"
+#include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/stepCountManager.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/blockManager.h"
 #include "stage/puzzleData.h"
 #include "stage/stageCreateManager.h"
@@ -29,38 +33,12 @@
 
 namespace {
 
-// Recording tables in colour order green .. purple.
-const std::array<const std::string*, 7> kSwitchCodes{
-    &puzzleManager::actionCode_switchGimmick_green,
-    &puzzleManager::actionCode_switchGimmick_red,
-    &puzzleManager::actionCode_switchGimmick_blue,
-    &puzzleManager::actionCode_switchGimmick_yellow,
-    &puzzleManager::actionCode_switchGimmick_orange,
-    &puzzleManager::actionCode_switchGimmick_pink,
-    &puzzleManager::actionCode_switchGimmick_purple};
-const std::array<const std::string*, 7> kHandleCodes{
-    &puzzleManager::actionCode_handleGimmick_green,
-    &puzzleManager::actionCode_handleGimmick_red,
-    &puzzleManager::actionCode_handleGimmick_blue,
-    &puzzleManager::actionCode_handleGimmick_yellow,
-    &puzzleManager::actionCode_handleGimmick_orange,
-    &puzzleManager::actionCode_handleGimmick_pink,
-    &puzzleManager::actionCode_handleGimmick_purple};
-const std::array<const std::string*, 7> kKeyCodes{&puzzleManager::actionCode_keyLockGimmick_green,
-                                                  &puzzleManager::actionCode_keyLockGimmick_red,
-                                                  &puzzleManager::actionCode_keyLockGimmick_blue,
-                                                  &puzzleManager::actionCode_keyLockGimmick_yellow,
-                                                  &puzzleManager::actionCode_keyLockGimmick_orange,
-                                                  &puzzleManager::actionCode_keyLockGimmick_pink,
-                                                  &puzzleManager::actionCode_keyLockGimmick_purple};
-
-std::string CodeOf(const std::array<const std::string*, 7>& table, puzzleManager::colorType c) {
-  const int i = static_cast<int>(c);
-  return i >= 0 && i < 7 ? *table[i] : std::string();
-}
-
 // Trigger turns of the world events, by EventType value.
 constexpr std::array<int, 8> kEventTriggerTurn{0, 15, 10, 10, 10, 20, 5, 15};
+
+// The controller whose ready observers the end-of-frame hook tells; one
+// puzzle scene is open at a time.
+puzzleManager* g_observed = nullptr;
 
 }  // namespace
 
@@ -91,6 +69,52 @@ void puzzleManager::Start() {
   }
   if (coreManager::isDebug() && debugMenuObject) debugMenuObject->SetActive(true);
   if (stageID == 74) coreManager::SetIsDebugAutoPlay(false);
+}
+
+void puzzleManager::OnDestroy() {
+  if (g_observed == this) g_observed = nullptr;
+}
+
+// ---- ready for the next action
+
+bool puzzleManager::IsReadyForNextAction() const {
+  return (playCondition == canAction || playCondition == autoPlay) && IsSettled();
+}
+
+bool puzzleManager::IsSettled() const {
+  if (isRunning_Reset || !puzzleCharaManager) return false;
+  for (const puzzleCharaBase* c : puzzleCharaManager->useChara) {
+    if (c->isMoveToing || c->isFall || c->isFreeze || c->isRunning_CrimeAnimation ||
+        c->checkFallCount > 0 || c->object()->position() != c->moveToPos) {
+      return false;
+    }
+  }
+  for (const block_ball* b : puzzleCharaManager->ballList) {
+    if (b->isMoveToing || b->isFall || b->checkFallCount > 0) return false;
+  }
+  return true;
+}
+
+void puzzleManager::AddReadyObserver(std::function<void()> observer) {
+  // Frame hooks outlive scenes, so one is added per process; it costs
+  // nothing while no controller is observed.
+  static const bool hooked = [] {
+    eng::Engine::AddFrameHook(&puzzleManager::NotifyReadyObservers);
+    return true;
+  }();
+  (void)hooked;
+  readyObservers_.push_back(std::move(observer));
+  g_observed = this;
+}
+
+void puzzleManager::NotifyReadyObservers() {
+  puzzleManager* pm = g_observed;
+  if (!pm) return;
+  const bool ready = pm->IsReadyForNextAction();
+  const bool became = ready && !pm->wasReady_;
+  pm->wasReady_ = ready;
+  if (!became) return;
+  for (const auto& observer : pm->readyObservers_) observer();
 }
 
 // ---- condition and waiting
@@ -293,23 +317,7 @@ void puzzleManager::PlusPlayCode(const std::string& _plusActionName) {
 
 void puzzleManager::PlusPlayCode_Move(vector moveVec) {
   if (playCondition != canAction || isClear_) return;
-  switch (moveVec) {
-    case forward:
-      PlusPlayCode(actionCode_moveForward);
-      break;
-    case back:
-      PlusPlayCode(actionCode_moveBack);
-      break;
-    case right:
-      PlusPlayCode(actionCode_moveRight);
-      break;
-    case left:
-      PlusPlayCode(actionCode_moveLeft);
-      break;
-    default:
-      PlusPlayCode("");
-      break;
-  }
+  PlusPlayCode(playCode::MoveCode(moveVec));
 }
 
 void puzzleManager::PlusPlayCode_CharaChange() {
@@ -319,30 +327,26 @@ void puzzleManager::PlusPlayCode_CharaChange() {
 
 void puzzleManager::PlusPlayCode_SwitchGimmick(colorType _color) {
   if (playCondition != canAction || isClear_) return;
-  PlusPlayCode(CodeOf(kSwitchCodes, _color));
+  PlusPlayCode(playCode::SwitchCode(_color));
 }
 
 void puzzleManager::PlusPlayCode_HandleGimmick(colorType _color, bool _isPlus) {
   if (playCondition != canAction || isClear_) return;
-  const std::string code = CodeOf(kHandleCodes, _color);
-  if (code.empty()) {
-    PlusPlayCode("");
-    return;
-  }
-  PlusPlayCode(code + (_isPlus ? actionCode_handleGimmick_rotatePlus
-                               : actionCode_handleGimmick_rotateMinus));
+  PlusPlayCode(playCode::HandleCode(_color, _isPlus));
 }
 
 void puzzleManager::PlusPlayCode_KeyLockGimmick(colorType _color) {
   if (playCondition != canAction || isClear_) return;
-  PlusPlayCode(CodeOf(kKeyCodes, _color));
+  PlusPlayCode(playCode::KeyCode(_color));
 }
 
 // ---- miss and reset
 
 void puzzleManager::Miss() {
   coreManager::PlusRecordCount(coreManager::puzzleCount_miss, 1);
-  StartRoutine(CT_Miss());
+  ++missCount;
+  if (sceneManager) sceneManager->SE_Play("puzzleMiss", 0);
+  miss_ = StartRoutine(CT_Miss());
 }
 
 eng::Routine puzzleManager::CT_Miss() {
@@ -353,17 +357,23 @@ eng::Routine puzzleManager::CT_Miss() {
   }
   co_await eng::Wait(1.0f);
   if (puzzleMissObject) puzzleMissObject->SetActive(false);
-  StartRoutine(CT_Reset(true));
+  StartReset(true);
 }
 
 void puzzleManager::PushResetButton() {
   if (playCondition == wait) return;
-  StartRoutine(CT_Reset(true));
+  if (sceneManager) sceneManager->SE_Play("puzzleReset", 0);
+  StartReset(true);
   coreManager::PlusRecordCount(coreManager::puzzleCount_reset, 1);
 }
 
 void puzzleManager::Reset(bool isResetPlayCode) {
-  StartRoutine(CT_Reset(isResetPlayCode));
+  StartReset(isResetPlayCode);
+}
+
+void puzzleManager::StartReset(bool isResetPlayCode) {
+  // A second reset while one runs is ignored (CT_Reset would end at once).
+  if (!isRunning_Reset) reset_ = StartRoutine(CT_Reset(isResetPlayCode));
 }
 
 eng::Routine puzzleManager::CT_Reset(bool isResetPlayCode) {
@@ -481,7 +491,7 @@ void puzzleManager::Exit() {
 void puzzleManager::PushReplayButton() {
   if (playCondition == autoPlay || isRunningReplay) return;
   isRunningReplay = true;
-  StartRoutine(CT_Reset(false));
+  StartReset(false);
   if (puzzleCharaManager) puzzleCharaManager->StartAutoPlay();
   playCondition = autoPlay;
   if (stageClearMenu) {
@@ -525,4 +535,33 @@ void puzzleManager::PlayPuzzleBGM() {
   if (sceneManager) {
     sceneManager->BGM_Play(puzzleData::GetPuzzleInfo(coreManager::stageID(), puzzleData::getBGM));
   }
+}
+
+void puzzleManager::TurnState(turnStateIo& io) {
+  if (isClear_ || playCondition == clear) io.Busy("the stage is cleared");
+  if (isRunning_Reset) io.Busy("a retry is under way");
+  if (miss_ && IsRoutineRunning(miss_)) io.Busy("a miss is under way");
+  io.Counters(step, missCount, playCode);
+  for (colorType c : {green, red, blue, yellow, orange, pink, purple}) io.Rule(*CircuitFlag(c));
+  io.Rule(isOpen_KeyLock);
+  io.Rule(waterLevel);
+  io.Look(condition_waitTime);
+  io.RuleEnum(playCondition);
+  int color = actionbuttonGimmickColor;
+  io.Look(color);
+  if (!io.loading()) return;
+  actionbuttonGimmickColor = static_cast<colorType>(color);
+  for (eng::RoutineHandle* h : {&miss_, &reset_}) {
+    if (*h) StopRoutine(*h);
+    *h = {};
+  }
+  isRunning_Reset = false;
+  if (puzzleMissObject) puzzleMissObject->SetActive(false);
+  if (isClear_) {
+    // Only tools go back past a clear (the controls are gone by then): the
+    // attempt is before its clear again.
+    isClear_ = false;
+    if (stageClearObject) stageClearObject->SetActive(false);
+  }
+  if (stepCountManager) stepCountManager->ShowTargetFor(step, targetStep);
 }

@@ -4,7 +4,9 @@
 // handles the puzzle screen's buttons.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/managerBase.h"
 #include "engine/core/math.h"
@@ -23,6 +25,7 @@ class puzzleBackGround;
 class tutorialPopUp;
 class stageClearMenu;
 class clearManager;
+class turnStateIo;
 
 class puzzleManager : public managerBase {
  public:
@@ -128,10 +131,28 @@ class puzzleManager : public managerBase {
   bool isRunningPushNextStageButton = false;
   eng::Text* debugJumpToStageIDText = nullptr;
   int turnEndCount = 0;  // turn ends in this scene; headless tools hash the world after each
+  int missCount = 0;     // misses of the attempt; goes back with an undo
 
   bool isClear() const { return isClear_; }
 
   void Start() override;
+  void OnDestroy() override;
+
+  // Ready for the next action: the hook that re-simulation, turn snapshots and
+  // the stage solver stand on. True when an action given now is taken as the
+  // next one and nothing of the last one is still under way: the condition
+  // takes input (canAction or autoPlay) and the field is settled.
+  bool IsReadyForNextAction() const;
+  // Nothing is under way: no reset runs, and no character or ball moves,
+  // falls, is frozen, hops, still tests for a fall (the 10 frames after each
+  // move) or has a move pressed that has not begun. A few flags per character
+  // and ball.
+  bool IsSettled() const;
+  // `observer` is called at the end of every frame (after all its routines)
+  // at which the puzzle became ready: when play opens and once each action has
+  // played out. An action that leaves the puzzle ready (a refused one) brings
+  // no new call. Observers live as long as this controller.
+  void AddReadyObserver(std::function<void()> observer);
 
   // Condition and waiting.
   void SetCondition_WaitTime(float _time);
@@ -186,8 +207,20 @@ class puzzleManager : public managerBase {
   void PlayPuzzleBGM();
   void Clear_EnableObjects();
 
+  // Writes or reads the controller's part of a turn snapshot: counters, play
+  // code, circuits, key lock, water level, the wait; reading ends a pending
+  // miss or retry.
+  void TurnState(turnStateIo& io);
+
  private:
+  eng::RoutineHandle miss_, reset_;
+  void StartReset(bool isResetPlayCode);
   bool isClear_ = false;
+  std::vector<std::function<void()>> readyObservers_;
+  bool wasReady_ = false;
+
+  // The engine's end-of-frame hook: tells the observers of the live controller.
+  static void NotifyReadyObservers();
 
   eng::Routine CT_Condition_WaitTime();
   eng::Routine CT_Open();

@@ -43,6 +43,16 @@ void stepCountManager::TargetStep_PlayAnimation(TargetStepAnim anim) {
   }
 }
 
+void stepCountManager::ShowTargetFor(int step, int targetStep) {
+  if (step > targetStep) {
+    TargetStep_PlayAnimation(miss);
+  } else if (step >= targetStep - 10) {
+    TargetStep_PlayAnimation(alert);
+  } else {
+    TargetStep_PlayAnimation(stay);
+  }
+}
+
 void stepCountManager::ActivePerfectObjects() {
   for (eng::Object* o : perfectEffectObjects) {
     if (o) o->SetActive(true);

@@ -32,6 +32,8 @@ class stepCountManager : public eng::Component {
   void Start() override;
 
   void TargetStep_PlayAnimation(TargetStepAnim anim);
+  // The target display as it stands after `step` steps (an undo goes back).
+  void ShowTargetFor(int step, int targetStep);
   void ActivePerfectObjects();
   void ReloadStep();
   void PlayReloadAnimation();

@@ -1,12 +1,16 @@
 // Audio sources on the null backend (no device): play state, time, loops,
-// pitch, volume and the listener's mute.
+// pitch, volume and the listener's mute; clips made when first heard.
 #include "engine/audio/audioSource.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audioLibrary.h"
 #include "engine/audio/audioListener.h"
+#include "engine/audio/synth/synthesizer.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -16,17 +20,15 @@ namespace {
 using namespace eng;
 
 std::shared_ptr<AudioClip> Clip(float seconds) {
-  auto c = std::make_shared<AudioClip>();
-  c->name = "test";
-  c->samples.resize(static_cast<size_t>(seconds * c->sampleRate));
-  return c;
+  return std::make_shared<AudioClip>("test", 22050,
+                                     std::vector<int16_t>(static_cast<size_t>(seconds * 22050)));
 }
 
 class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::Reset();
-    ASSERT_EQ(nullptr, Audio::backend()) << "tests run without a sound device";
+    ASSERT_FALSE(Audio::backend()->audible()) << "tests run without a sound device";
     source = Object::Create("sound")->AddComponent<AudioSource>(Clip(0.5f));
     Engine::StepFixed();
   }
@@ -121,7 +123,11 @@ TEST_F(AudioSourceTest, CopiesKeepSettingsButNotPlayState) {
   EXPECT_EQ(source->clip, s->clip);
 }
 
-TEST(AudioLibraryTest, ContentClipsAreSynthesisedByName) {
+// Content clips are known by name and length at once, but rendered only
+// when their samples are wanted: the null output, which hears nothing, is
+// asked to play them and never makes one.
+TEST(AudioLibraryTest, ContentClipsAreNamedAtOnceAndRenderedOnlyWhenHeard) {
+  Engine::Reset();
   EXPECT_TRUE(AudioLibrary::LoadContent().empty());
   auto bgm = AudioLibrary::Get("sound/BGM/demo");
   ASSERT_NE(nullptr, bgm);
@@ -130,6 +136,91 @@ TEST(AudioLibraryTest, ContentClipsAreSynthesisedByName) {
   ASSERT_NE(nullptr, se);
   EXPECT_LT(se->length(), 1);
   EXPECT_EQ(nullptr, AudioLibrary::Get("sound/BGM/none"));
+
+  Audio::null().ClearStarts();
+  auto* source = Object::Create("bgm")->AddComponent<AudioSource>(bgm);
+  source->Play();
+  Engine::RunFrames(30);
+  EXPECT_EQ(1, Audio::null().starts("sound/BGM/demo"));
+  EXPECT_NEAR(0.5f, source->time(), 1e-3f);
+  EXPECT_FALSE(bgm->ready());
+  EXPECT_FALSE(se->ready());
+  EXPECT_EQ(se->frames(), se->samples().size());
+  EXPECT_TRUE(se->ready());
+  Engine::Reset();
+}
+
+// An output that hears, as OpenAL does: a clip not made yet is asked of the
+// worker and the start is tried again.
+class HearingBackend : public AudioBackend {
+ public:
+  bool audible() const override { return true; }
+  Voice CreateVoice() override { return 1; }
+  void DestroyVoice(Voice) override {}
+  bool Start(Voice, const AudioClip& clip, float offset, bool) override {
+    ++tries;
+    if (!clip.Need()) return false;
+    startedAt = offset;
+    return true;
+  }
+  void Stop(Voice) override {}
+  void SetGainPitch(Voice, float g, float) override { gain = g; }
+  void SetListenerGain(float) override {}
+  int tries = 0;
+  float startedAt = -1;
+  float gain = -1;
+};
+
+TEST(AudioWorkerTest, AClipNotMadeWhenPlayedIsHeardFromWhereTheSourceStandsOnceItIs) {
+  Engine::Reset();
+  auto score = std::make_shared<NoteScore>();
+  ASSERT_TRUE(NoteScore::Parse("instrument s\nclip long\ntempo 60\nloop on\ntrack s: A4:30",
+                               "long.notes", *score, nullptr));
+  auto clip = Synthesizer::Clip(score, 0);
+  ASSERT_FALSE(clip->ready());
+  auto owned = std::make_unique<HearingBackend>();
+  HearingBackend* out = owned.get();
+  Audio::Use(std::move(owned));
+  auto* source = Object::Create("music")->AddComponent<AudioSource>(clip);
+  source->loop = true;
+  source->Play();
+  EXPECT_EQ(1, out->tries);
+  // The frames go on while the worker renders: the source's clock runs.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (out->startedAt < 0 && std::chrono::steady_clock::now() < give_up) {
+    Engine::StepFixed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(clip->ready());
+  EXPECT_GT(out->tries, 1);
+  // Tried at Play, then once a frame before the clock moves on.
+  EXPECT_NEAR((out->tries - 2) * Time::FixedFrameTime(), out->startedAt, 1e-3f);
+  EXPECT_EQ(Synthesizer::Render(*score, score->clips[0]), clip->samples());
+  Engine::Reset();
+  Audio::Use(nullptr);
+}
+
+// A source's gain is its own volume times its group's (music or effects).
+TEST(AudioBusTest, TheGroupVolumeScalesItsSourcesOnly) {
+  Engine::Reset();
+  auto owned = std::make_unique<HearingBackend>();
+  HearingBackend* out = owned.get();
+  Audio::Use(std::move(owned));
+  auto* music = Object::Create("music")->AddComponent<AudioSource>(Clip(1));
+  music->bus = AudioBus::music;
+  music->volume = 0.8f;
+  AudioListener::SetBusVolume(AudioBus::music, 0.5f);
+  Engine::StepFixed();
+  EXPECT_FLOAT_EQ(0.4f, out->gain);
+  AudioListener::SetBusVolume(AudioBus::effects, 0.25f);
+  Engine::StepFixed();
+  EXPECT_FLOAT_EQ(0.4f, out->gain) << "the effects' volume leaves the music alone";
+  AudioListener::SetBusVolume(AudioBus::music, 3);
+  EXPECT_FLOAT_EQ(1.0f, AudioListener::busVolume(AudioBus::music));
+  AudioListener::SetBusVolume(AudioBus::music, 1);
+  AudioListener::SetBusVolume(AudioBus::effects, 1);
+  Engine::Reset();
+  Audio::Use(nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The note-data format and the synthesiser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/audio/synth/noteScore.h"
 #include "engine/audio/synth/synthesizer.h"
@@ -19,7 +22,7 @@ loop on
 effect echo time=0.25 feedback=0.3 mix=0.2
 track lead: C4:1 E4:0.5@0.5 | r:0.5 C4+E4+G4:2
 track lead: [ A4:0.5 Bb4:0.5 ]x2
-track bass: C#2:4
+track bass: C#2:6
 clip sound/SE/blip
 track lead: A5:0.25
 )";
@@ -68,6 +71,8 @@ TEST(NoteScoreTest, ErrorsNameFileLineAndProblem) {
       {"clip a\nloop maybe", "song.notes:2: loop wants on or off"},
       {"clip a\nwobble 3", "song.notes:2: unknown line \"wobble\""},
       {"instrument x attack=fast", "song.notes:1: bad number \"fast\" for attack"},
+      {"instrument x\ninstrument y\nclip a\nloop on\ntrack x: C4:1\ntrack y: C4:2\nclip b",
+       "song.notes:3: the tracks of loop \"a\" differ in length (x 1, y 2 beats)"},
   };
   for (const Case& c : cases) {
     NoteScore score;
@@ -81,16 +86,15 @@ TEST(SynthesizerTest, RendersDeterministicAudibleClipsOfTheRightLength) {
   NoteScore score;
   std::string error;
   ASSERT_TRUE(NoteScore::Parse(kSong, "song.notes", score, &error)) << error;
-  auto a = Synthesizer::Render(score, score.clips[0]);
-  auto b = Synthesizer::Render(score, score.clips[0]);
-  EXPECT_EQ(a->samples, b->samples);
-  EXPECT_NEAR(3.0f, a->length(), 0.01f);  // 6 beats at 120, looping: no tail
-  EXPECT_TRUE(a->loop);
+  const std::vector<int16_t> a = Synthesizer::Render(score, score.clips[0]);
+  EXPECT_EQ(a, Synthesizer::Render(score, score.clips[0]));
+  EXPECT_EQ(Synthesizer::Length(score, score.clips[0]), a.size());
+  EXPECT_NEAR(3.0, a.size() / double(Synthesizer::kSampleRate), 0.01);  // looping: no tail
   int peak = 0;
-  for (int16_t s : a->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  for (int16_t s : a) peak = std::max(peak, std::abs(static_cast<int>(s)));
   EXPECT_GT(peak, 3000);
   EXPECT_LE(peak, 32000);  // soft clipped, never wrapped
-  auto blip = Synthesizer::Render(score, score.clips[1]);
+  auto blip = Synthesizer::Clip(std::make_shared<NoteScore>(score), 1);
   EXPECT_GT(blip->length(), 0.125f);  // a quarter beat plus its release
   EXPECT_LT(blip->length(), 0.5f);
   EXPECT_FALSE(blip->loop);
@@ -104,13 +108,11 @@ TEST(SynthesizerTest, NotePitchIsTheOscillatorFrequency) {
                        "tempo 60\ntrack s: A4:1",
                        "a.notes", score, &error))
       << error;
-  auto clip = Synthesizer::Render(score, score.clips[0]);
+  const std::vector<int16_t> s = Synthesizer::Render(score, score.clips[0]);
   // Count rising zero crossings over the held part: 440 Hz for ~0.9 s.
   int crossings = 0;
-  const size_t end = static_cast<size_t>(0.9 * clip->sampleRate);
-  for (size_t i = 1; i < end; ++i) {
-    crossings += clip->samples[i - 1] < 0 && clip->samples[i] >= 0;
-  }
+  const size_t end = static_cast<size_t>(0.9 * Synthesizer::kSampleRate);
+  for (size_t i = 1; i < end; ++i) crossings += s[i - 1] < 0 && s[i] >= 0;
   EXPECT_NEAR(440 * 0.9, crossings, 3);
 }
 
@@ -125,18 +127,86 @@ TEST(SynthesizerTest, LoopsFoldWhatRingsPastTheEndOntoTheStart) {
                        "track s: r:1 A4:1",
                        "a.notes", score, &error))
       << error;
-  auto clip = Synthesizer::Render(score, score.clips[0]);
-  EXPECT_NEAR(2.0f, clip->length(), 0.01f);
+  const std::vector<int16_t> s = Synthesizer::Render(score, score.clips[0]);
+  const size_t n = s.size();
+  EXPECT_NEAR(2.0, n / double(Synthesizer::kSampleRate), 0.01);
   auto loudness = [&](size_t from, size_t to) {
     int peak = 0;
-    for (size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(int{clip->samples[i]}));
+    for (size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(int{s[i]}));
     return peak;
   };
-  const size_t n = clip->samples.size();
-  const size_t tenth = clip->sampleRate / 10;
+  const size_t tenth = Synthesizer::kSampleRate / 10;
   EXPECT_GT(loudness(0, tenth), 1000);             // the release, wrapped around
   EXPECT_GT(loudness(n - tenth, n), 1000);         // still sounding at the end
   EXPECT_LT(loudness(tenth * 7, tenth * 9), 100);  // rung out before the note
+}
+
+// A pulse narrower than half leaves no DC offset; a clip's level scales it.
+TEST(SynthesizerTest, SquareWavesCarryNoDcAndTheLevelScalesTheClip) {
+  const char* kPulse =
+      "instrument p wave=square duty=0.12 attack=0 decay=0 sustain=1 release=0.01 gain=0.15\n"
+      "clip a\ntempo 60\ntrack p: A3:2\nclip b\nlevel -6\ntempo 60\ntrack p: A3:2\n";
+  NoteScore score;
+  std::string error;
+  ASSERT_TRUE(NoteScore::Parse(kPulse, "a.notes", score, &error)) << error;
+  const std::vector<int16_t> a = Synthesizer::Render(score, score.clips[0]);
+  const std::vector<int16_t> b = Synthesizer::Render(score, score.clips[1]);
+  ASSERT_EQ(a.size(), b.size());
+  // The offset once the note has settled (it held -0.76 of the pulse before).
+  const size_t from = Synthesizer::kSampleRate / 2, to = Synthesizer::kSampleRate * 3 / 2;
+  double sum = 0;
+  for (size_t i = from; i < to; ++i) sum += a[i];
+  EXPECT_LT(std::abs(sum / (to - from)), 0.001 * 32768) << "mean of the pulse";
+  int peakA = 0, peakB = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    peakA = std::max(peakA, std::abs(int{a[i]}));
+    peakB = std::max(peakB, std::abs(int{b[i]}));
+  }
+  EXPECT_GT(peakA, 5000);
+  EXPECT_NEAR(0.501, double(peakB) / peakA, 0.01);
+}
+
+// A one-shot ends when its last note has rung out: rests written after it,
+// and a note that has decayed to nothing, add no silence.
+TEST(SynthesizerTest, OneShotsEndWhenTheirLastNoteHasRungOut) {
+  NoteScore score;
+  std::string error;
+  ASSERT_TRUE(
+      NoteScore::Parse("instrument s wave=sine attack=0 decay=0 sustain=1 release=0.1\n"
+                       "instrument k wave=sine attack=0.01 decay=0.1 sustain=0\n"
+                       "clip a\ntempo 60\ntrack s: A4:1 r:3\ntrack k: r:1 C5:2\n",
+                       "a.notes", score, &error))
+      << error;
+  // s sounds 0.92 s plus its release; k from 1 s until it has decayed (0.11 s).
+  const size_t n = Synthesizer::Length(score, score.clips[0]);
+  EXPECT_NEAR(1.11, n / double(Synthesizer::kSampleRate), 0.002);
+  const std::vector<int16_t> s = Synthesizer::Render(score, score.clips[0]);
+  ASSERT_EQ(n, s.size());
+  EXPECT_EQ(0, s.back()) << "faded out at the cut";
+}
+
+// A note that ends with a loop is held through the seam, so a drone under a
+// loop does not dip before each restart.
+TEST(SynthesizerTest, ANoteEndingWithTheLoopIsHeldThroughTheSeam) {
+  NoteScore score;
+  std::string error;
+  ASSERT_TRUE(
+      NoteScore::Parse("instrument d wave=sine attack=0.1 decay=0 sustain=1 release=0.1\n"
+                       "clip a\ntempo 60\nloop on\ntrack d: A3:2\n",
+                       "a.notes", score, &error))
+      << error;
+  const std::vector<int16_t> s = Synthesizer::Render(score, score.clips[0]);
+  auto peak = [&](double from, double to) {
+    int p = 0;
+    for (auto i = size_t(from * Synthesizer::kSampleRate);
+         i < size_t(to * Synthesizer::kSampleRate); ++i) {
+      p = std::max(p, std::abs(int{s[i]}));
+    }
+    return p;
+  };
+  const int middle = peak(0.9, 1.1);
+  EXPECT_GT(peak(1.9, 2.0), middle * 0.95) << "the last tenth of a second";
+  EXPECT_GT(peak(0.04, 0.06), middle * 0.8) << "the release crossfades with the attack";
 }
 
 }  // namespace

@@ -15,11 +15,9 @@ namespace {
 class DecoReaction : public decoStage {
  protected:
   void SetUp() override { Open("deco_react"); }
-  // One step right; runs until the character has arrived.
-  void StepRight() {
-    player.PlayInput({"mr"});
-    player.RunFrames(10);
-  }
+  // One step right; the player runs until the step has played out (the
+  // arrival and its fall test), well inside the 0.3 s of a press animation.
+  void StepRight() { player.PlayInput({"mr"}); }
 };
 
 TEST_F(DecoReaction, PlantsBendWhileACharacterStandsOnTheirCell) {

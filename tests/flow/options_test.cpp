@@ -9,6 +9,7 @@
 #include "core/globalLanguageText.h"
 #include "core/sceneManager.h"
 #include "engine/anim/animation.h"
+#include "engine/audio/audioListener.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -140,6 +141,35 @@ TEST_F(OptionsTest, HandEcoAndMuteChangeAtOnceAndAreSaved) {
   EXPECT_TRUE(coreManager::isMute());
   EXPECT_TRUE(Shown("popUp_muteMode/window/button_on/object/frame/switchON"));
   EXPECT_EQ(eng::Prefs::GetInt(saveData::SAVE_DATA_CODE_isMute), 1);
+}
+
+// The sound pop-up steps the music and effects volumes by tenths, within 0
+// to 100 %, plays at them from the next frame and saves them; a stored value
+// out of range is clamped, a store without one plays at full volume.
+TEST_F(OptionsTest, SoundPopUpStepsTheMusicAndEffectsVolumesAndSavesThem) {
+  Build();
+  Tap("button_muteMode");
+  EXPECT_EQ(TextAt("popUp_muteMode/window/musicVolume/value"), "100%");
+  Tap("popUp_muteMode/window/musicVolume/minus");
+  Tap("popUp_muteMode/window/musicVolume/minus");
+  Tap("popUp_muteMode/window/effectsVolume/plus");
+  EXPECT_EQ(coreManager::musicVolume(), 80);
+  EXPECT_EQ(coreManager::effectsVolume(), 100);
+  EXPECT_EQ(TextAt("popUp_muteMode/window/musicVolume/value"), "80%");
+  EXPECT_EQ(eng::Prefs::GetInt(saveData::SAVE_DATA_CODE_musicVolume), 80);
+  EXPECT_FLOAT_EQ(eng::AudioListener::busVolume(eng::AudioBus::music), 0.8f);
+  EXPECT_FLOAT_EQ(eng::AudioListener::busVolume(eng::AudioBus::effects), 1.0f);
+  EXPECT_FALSE(coreManager::isMute()) << "the mute switch is its own";
+  for (int i = 0; i < 12; ++i) Tap("popUp_muteMode/window/effectsVolume/minus");
+  EXPECT_EQ(TextAt("popUp_muteMode/window/effectsVolume/value"), "0%");
+
+  eng::Prefs::SetInt(saveData::SAVE_DATA_CODE_musicVolume, 250);
+  eng::Prefs::DeleteKey(saveData::SAVE_DATA_CODE_effectsVolume);
+  saveData::Load_OptionCondition();
+  EXPECT_EQ(coreManager::musicVolume(), 100);
+  EXPECT_EQ(coreManager::effectsVolume(), 100);
+  eng::AudioListener::SetBusVolume(eng::AudioBus::music, 1);
+  eng::AudioListener::SetBusVolume(eng::AudioBus::effects, 1);
 }
 
 TEST_F(OptionsTest, StoryEntriesOfUnseenMoviesAreLockedAndSeenOnesJumpToTheirMovie) {

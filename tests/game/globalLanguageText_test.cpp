@@ -1,4 +1,4 @@
-// The three-language text component.
+// The three-language text component, and the font that follows the language.
 #include "core/globalLanguageText.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,11 @@ TEST(GlobalLanguageTextTest, ShowsTheLanguageAndKeepsTheWidgetTextForNone) {
   const struct {
     coreManager::LanguageType language;
     const char* shown;
-  } cases[] = {{coreManager::japanese, "はじめる"},
-               {coreManager::english, "Start"},
-               {coreManager::chinese, "开始"},
-               {coreManager::_none, "はじめる"}};
+    const char* font;  // the language whose font the texts use
+  } cases[] = {{coreManager::japanese, "はじめる", "ja"},
+               {coreManager::english, "Start", "en"},
+               {coreManager::chinese, "开始", "zh"},
+               {coreManager::_none, "はじめる", "ja"}};
   for (const auto& c : cases) {
     eng::Engine::Reset();
     coreManager::ChangeLanguageType(c.language);
@@ -30,6 +31,7 @@ TEST(GlobalLanguageTextTest, ShowsTheLanguageAndKeepsTheWidgetTextForNone) {
     eng::Engine::StepFixed();
     EXPECT_EQ(text->text, c.shown) << c.language;
     EXPECT_EQ(g->text_japanese, "はじめる");
+    EXPECT_EQ(eng::Font::ForLanguage(c.font), eng::Font::Default()) << c.language;
   }
   // A language change shows the new text on Reload.
   coreManager::ChangeLanguageType(coreManager::english);

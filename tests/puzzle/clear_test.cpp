@@ -73,6 +73,8 @@ TEST_F(ClearTest, SavedKeysAfterAClear) {
   // Counters are saved only when the player leaves through the exit.
   EXPECT_FALSE(eng::Prefs::HasKey("saveData_recordCount_0"));
   EXPECT_FALSE(coreManager::isRecordCount()) << "counting stops at the clear";
+  EXPECT_EQ(Menu()->openCount, 0) << "the player stops once the last move has arrived";
+  player.RunFrames(4 * 60);
   EXPECT_EQ(Menu()->openCount, 1) << "the clear menu opened 4 s after the clear";
 }
 

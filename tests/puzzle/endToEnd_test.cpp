@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -94,17 +95,72 @@ TEST_F(EndToEndTest, HashesRepeatForTheSameInputAndSeed) {
   EXPECT_EQ(a["hashes"], nlohmann::json::parse(second.out)["hashes"]);
 }
 
-TEST_F(EndToEndTest, BadInputIsNamedAndRefusedMovesAreListed) {
-  const ToolRun bad = Tool("play --layout " + Layout() + " --input mr,zz");
+TEST_F(EndToEndTest, BadInputIsNamedWithItsIndexAndNothingIsSaved) {
+  // Everything the tool says, for the message.
+  auto said = [](const std::string& args) {
+    return RunTool("(" + std::string(KOLU_STAGE_TOOL) + " " + args + " 2>&1)");
+  };
+  const ToolRun bad = said("play --layout " + Layout() + " --input mr,zz");
   EXPECT_EQ(bad.status, 2);
-  // The two-cell pillar in front of kolu cannot be climbed.
+  EXPECT_NE(bad.out.find("action 1 \"zz\" is not a play-code action"), std::string::npos)
+      << bad.out;
+  EXPECT_NE(said("play --layout " + Layout() + " --input mr,,ml").out.find("action 1 is empty"),
+            std::string::npos);
+
+  // The two-cell pillar in front of kolu cannot be climbed: the play stops there.
   const ToolRun refused = Tool("play --layout " + Layout() + " --input mf,mr --json");
-  EXPECT_EQ(refused.status, 1) << "not cleared";
+  EXPECT_EQ(refused.status, 1);
   const auto j = nlohmann::json::parse(refused.out);
   EXPECT_EQ(j["refused"], nlohmann::json::parse("[0]"));
-  EXPECT_EQ(j["playCode"], "mr,");
+  EXPECT_EQ(j["refusal"], "action 0 \"mf\" cannot be taken: the character cannot go that way");
+  EXPECT_EQ(j["playCode"], "") << "nothing after the refused action is played";
+
+  // A code that clears with an action left over saves nothing, not even its clear.
+  const ToolRun over =
+      said("play --layout " + Layout() + " --input mr,cc,ml,ml,cc --prefs " + Prefs("over.sqlite"));
+  EXPECT_EQ(over.status, 1);
+  EXPECT_NE(over.out.find("action 4 \"cc\" cannot be taken: the stage is already cleared"),
+            std::string::npos)
+      << over.out;
+  EXPECT_FALSE(std::filesystem::exists(Prefs("over.sqlite")));
+
   EXPECT_EQ(Tool("play --input mf").status, 2) << "needs --stage or --layout";
   EXPECT_EQ(Tool("play --stage 99").status, 2);
+  EXPECT_EQ(Tool("play --layout " + Layout() + " --input-file " + Prefs("none.txt")).status, 2);
+}
+
+TEST_F(EndToEndTest, LongCodesComeFromAFileOrStandardInput) {
+  const std::string file = Prefs("code.txt");
+  {
+    std::ofstream out(file);
+    out << "mr,cc,ml,ml,\n";
+  }
+  const ToolRun fromFile = Tool("play --layout " + Layout() + " --input-file " + file + " --json");
+  ASSERT_EQ(fromFile.status, 0) << fromFile.out;
+  EXPECT_EQ(nlohmann::json::parse(fromFile.out)["playCode"], "mr,cc,ml,ml,");
+
+  // 100,000 actions do not fit a command line; the last one is named.
+  {
+    std::ofstream out(file);
+    for (int i = 0; i < 99999; ++i) out << (i % 2 ? "ml," : "mr,");
+    out << "mx";
+  }
+  const ToolRun long_ = RunTool("(" + std::string(KOLU_STAGE_TOOL) + " play --layout " + Layout() +
+                                " --input-file - < " + file + " 2>&1)");
+  EXPECT_EQ(long_.status, 2);
+  EXPECT_NE(long_.out.find("action 99999 \"mx\""), std::string::npos) << long_.out;
+
+  // A long back-and-forth is played to its end from standard input.
+  {
+    std::ofstream out(file);
+    for (int i = 0; i < 200; ++i) out << (i % 2 ? "ml," : "mr,");
+  }
+  const ToolRun walk = RunTool(std::string(KOLU_STAGE_TOOL) + " play --layout " + Layout() +
+                               " --input-file - --json < " + file);
+  EXPECT_EQ(walk.status, 1) << "played out, not cleared";
+  const auto j = nlohmann::json::parse(walk.out);
+  EXPECT_EQ(j["refusal"], "");
+  EXPECT_EQ(j["step"], 200);
 }
 
 TEST_F(EndToEndTest, VerifyReportsStagesWithoutAStageFileAsFailures) {

@@ -1,5 +1,7 @@
 // Fixed scenes drawn and compared with the reference pictures.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -10,6 +12,7 @@
 #include "engine/render/primitives.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvasGroup.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/sprites.h"
@@ -88,23 +91,41 @@ TEST_F(SceneTest, VertexColoursAndMaterialSlots) {
   EXPECT_TRUE(MatchesReference(Draw(), "vertexColors"));
 }
 
-TEST_F(SceneTest, TextInThreeScriptsWithAlignmentAndWrapping) {
+// Each language's text in its own font: Japanese and Chinese in the Noto
+// faces of their own forms (the last line's 直 and 骨 differ between them, as
+// do the places of their commas), English in DejaVu Sans.
+TEST_F(SceneTest, TextInThreeLanguagesWithAlignmentAndWrapping) {
+  const std::vector<std::string> families[] = {
+      {"DejaVu Sans", "Noto Sans CJK JP", "Droid Sans Fallback"},
+      {"Noto Sans CJK JP", "Droid Sans Fallback", "DejaVu Sans"},
+      {"Noto Sans CJK SC", "Droid Sans Fallback", "DejaVu Sans"}};
+  const char* const languages[] = {"en", "ja", "zh"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(families[i], Font::ForLanguage(languages[i])->families())
+        << languages[i] << ": the fonts of tools/install-deps.sh are missing";
+  }
   Object* canvas = AddCanvas();
   struct Line {
+    const char* language;
     const char* text;
     TextAnchor anchor;
-    float y, size;
+    float x, y, size;
   };
   const Line lines[] = {
-      {"Hello, Kolu!", TextAnchor::middleLeft, 100, 24},
-      {"こんにちは、世界", TextAnchor::middleCenter, 60, 24},
-      {"你好，世界", TextAnchor::middleRight, 20, 24},
-      {"A longer line that wraps inside its box, 改行も入ります。", TextAnchor::upperLeft, -60, 18},
+      {"en", "Hello, Kolu!", TextAnchor::middleLeft, 0, 100, 24},
+      {"ja", "こんにちは、世界", TextAnchor::middleCenter, 0, 66, 24},
+      {"zh", "你好，世界", TextAnchor::middleRight, 0, 32, 24},
+      {"en", "A longer line that wraps inside its box, 改行も入ります。", TextAnchor::upperLeft, 0,
+       -22, 18},
+      {"ja", "直骨、", TextAnchor::middleCenter, -60, -104, 28},
+      {"zh", "直骨，", TextAnchor::middleCenter, 60, -104, 28},
   };
   for (const Line& l : lines) {
     Object* o = Object::Create("text", canvas);
-    RectTransform::Of(o)->Place({0.5f, 0.5f}, {236, l.size > 20 ? 36 : 100}, {0, l.y});
+    RectTransform::Of(o)->Place({0.5f, 0.5f}, {l.x == 0 ? 236.0f : 100.0f, l.size > 20 ? 36 : 80},
+                                {l.x, l.y});
     auto* t = o->AddComponent<Text>();
+    t->font = Font::ForLanguage(l.language);
     t->text = l.text;
     t->fontSize = l.size;
     t->alignment = l.anchor;

@@ -127,14 +127,14 @@ TEST_F(LayoutTest, Utf8DecodingKeepsCharactersAndMarksBadBytes) {
   for (const Case& c : cases) EXPECT_EQ(c.expect, DecodeUtf8(c.text)) << c.text;
 }
 
-// Characters of each laid-out line, as text.
+// Characters of each laid-out line (left aligned: a line starts where the
+// pen goes back to the left), as text.
 std::vector<std::u32string> Lines(const TextLayout& l) {
   std::vector<std::u32string> out;
-  float lastY = 1e9f;
+  float lastX = 1e9f;
   for (const auto& g : l.glyphs) {
-    const float y = std::round(g.min.y / 8);
-    if (out.empty() || y != lastY) out.emplace_back();
-    lastY = y;
+    if (out.empty() || g.min.x < lastX) out.emplace_back();
+    lastX = g.min.x;
     out.back() += static_cast<char32_t>(g.codepoint);
   }
   return out;

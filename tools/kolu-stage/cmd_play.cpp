@@ -1,35 +1,51 @@
 // kolu-stage play: one attempt of a stage, headless, played like a player.
 #include <cinttypes>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "command.h"
+#include "core/gameSettings.h"
 #include "engine/net/json.h"
+#include "puzzle/playCode.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
 
 namespace kolustage {
 namespace {
 
 constexpr const char* kUsage =
-    "play (--stage ID | --layout FILE) [--input CODE | --autoplay] [--seed N] [--prefs FILE] "
-    "[--ranking-url URL] [--json] [--hash]";
+    "play (--stage ID | --layout FILE) [--input CODE | --input-file FILE|- | --autoplay] "
+    "[--seed N] [--prefs FILE] [--ranking-url URL] [--json] [--hash]";
 
 struct PlayArgs {
   puzzleHeadlessPlayer::Options options;
   std::optional<std::string> input;
+  std::optional<std::string> inputFile;  // "-": standard input
   bool autoplay = false, json = false, hash = false;
 };
 
-bool ParseNumber(const std::string& text, long long& out) {
-  if (text.empty()) return false;
-  size_t used = 0;
-  try {
-    out = std::stoll(text, &used);
-  } catch (const std::exception&) {
-    return false;
+// The play code in FILE or on standard input; the white space around it (a
+// final newline) is not part of it.
+bool ReadInputFile(const std::string& path, std::string& code, std::string& error) {
+  std::ostringstream text;
+  if (path == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      error = "cannot read " + path;
+      return false;
+    }
+    text << in.rdbuf();
   }
-  return used == text.size();
+  code = text.str();
+  const char* const kSpace = " \t\r\n";
+  const size_t first = code.find_first_not_of(kSpace);
+  code = first == std::string::npos ? ""
+                                    : code.substr(first, code.find_last_not_of(kSpace) - first + 1);
+  return true;
 }
 
 // False with the reason on a malformed command line.
@@ -60,6 +76,9 @@ bool ParseArgs(const std::vector<std::string>& args, PlayArgs& out, std::string&
     } else if (a == "--input") {
       if (!value(v)) return false;
       out.input = v;
+    } else if (a == "--input-file") {
+      if (!value(v)) return false;
+      out.inputFile = v;
     } else if (a == "--autoplay") {
       out.autoplay = true;
     } else if (a == "--seed") {
@@ -86,8 +105,8 @@ bool ParseArgs(const std::vector<std::string>& args, PlayArgs& out, std::string&
     error = "give --stage ID or --layout FILE";
     return false;
   }
-  if (out.input && out.autoplay) {
-    error = "--input and --autoplay exclude each other";
+  if ((out.input.has_value() + out.inputFile.has_value() + out.autoplay) > 1) {
+    error = "--input, --input-file and --autoplay exclude each other";
     return false;
   }
   return true;
@@ -105,6 +124,7 @@ eng::Json ResultJson(const puzzleHeadlessPlayer::Result& r) {
   j["playCode"] = r.playCode;
   j["frames"] = r.frames;
   j["refused"] = r.refused;
+  j["refusal"] = r.refusal;
   j["chara"] = eng::Json::array();
   for (const auto& c : r.chara) {
     j["chara"].push_back({{"id", c.id},
@@ -137,10 +157,40 @@ int RunPlay(const std::vector<std::string>& args) {
     std::cerr << "kolu-stage play: " << error << "\nusage: kolu-stage " << kUsage << "\n";
     return 2;
   }
+  if (play.inputFile) {
+    std::string code;
+    if (!ReadInputFile(*play.inputFile, code, error)) {
+      std::cerr << "kolu-stage play: --input-file: " << error << "\n";
+      return 2;
+    }
+    play.input = std::move(code);
+  }
   std::vector<std::string> actions;
   if (play.input && !puzzleHeadlessPlayer::ParseInput(*play.input, actions, &error)) {
-    std::cerr << "kolu-stage play: --input: " << error << "\n";
+    std::cerr << "kolu-stage play: " << (play.inputFile ? "--input-file" : "--input") << ": "
+              << error << "\n";
     return 2;
+  }
+  // Nothing after a refused action is played; and since a clear saves and
+  // sends at once, a code that would be refused after its clear (actions left
+  // over) is found by a rehearsal first, so that nothing is saved or sent.
+  play.options.stopAtRefusal = true;
+  const bool keeps = !play.options.prefsFile.empty() || !play.options.rankingUrl.empty() ||
+                     !gameSettings::Get().ranking.AppURL.empty();
+  if (play.input && keeps) {
+    puzzleHeadlessPlayer rehearsal;
+    puzzleHeadlessPlayer::Options options = play.options;
+    options.dryRun = true;
+    if (!rehearsal.Open(options, &error)) {
+      std::cerr << "kolu-stage play: " << error << "\n";
+      return 1;
+    }
+    if (rehearsal.WaitForPlay()) rehearsal.PlayInput(actions);
+    const std::string refusal = rehearsal.result().refusal;
+    if (!refusal.empty()) {
+      std::cerr << "kolu-stage play: " << refusal << "; nothing was saved or sent\n";
+      return 1;
+    }
   }
   puzzleHeadlessPlayer player;
   if (!player.Open(play.options, &error)) {
@@ -176,13 +226,9 @@ int RunPlay(const std::vector<std::string>& args) {
               << "): " << (r.cleared ? (r.perfect ? "perfect" : "cleared") : "not cleared")
               << ", steps " << r.step << " of " << r.targetStep << ", " << r.frames << " frames\n"
               << "play code: " << r.playCode << "\n";
-    if (!r.refused.empty()) {
-      std::cout << "refused actions:";
-      for (int i : r.refused) std::cout << " " << i;
-      std::cout << "\n";
-    }
   }
-  return r.cleared ? 0 : 1;
+  if (!r.refusal.empty()) std::cerr << "kolu-stage play: " << r.refusal << "\n";
+  return r.cleared && r.refusal.empty() ? 0 : 1;
 }
 
 CommandRegistrar reg("play", {kUsage, RunPlay});

@@ -17,6 +17,9 @@ struct CommandInfo {
 
 void RegisterCommand(const std::string& name, CommandInfo info);
 
+// The whole text as a decimal integer; false for anything else.
+bool ParseNumber(const std::string& text, long long& out);
+
 struct CommandRegistrar {
   CommandRegistrar(const std::string& name, CommandInfo info) {
     RegisterCommand(name, std::move(info));

@@ -1,6 +1,7 @@
 // kolu-stage: headless stage tool. Exit status 0 only on success.
 #include <iostream>
 #include <map>
+#include <string>
 
 #include "command.h"
 #include "engine/core/log.h"
@@ -16,6 +17,17 @@ std::map<std::string, CommandInfo>& Commands() {
 
 void RegisterCommand(const std::string& name, CommandInfo info) {
   Commands()[name] = std::move(info);
+}
+
+bool ParseNumber(const std::string& text, long long& out) {
+  if (text.empty()) return false;
+  size_t used = 0;
+  try {
+    out = std::stoll(text, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == text.size();
 }
 
 }  // namespace kolustage

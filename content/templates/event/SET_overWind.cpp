@@ -3,6 +3,7 @@
 // sky-blue arrow high above the field with streaks of air gliding along it
 // over the field; the script turns it to the next gust's direction.
 #include "content/templates/block/gimmick/gimmickShapes.h"
+#include "core/soundSource.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/render/particleSystem.h"
@@ -75,6 +76,7 @@ eng::Object* Build(eng::Object* parent) {
   script->PS_overWind = eventShapes::Effect(root, "PS_overWind", gust);
   script->PS_overWind->SetPosition({0, 1.6f, 0});
   script->PS_overWind->GetComponent<eng::ParticleSystem>()->shapeRadius = 4;
+  soundSource::Effect(script->PS_overWind, "wind");  // the gust plays it with its particles
   return root;
 }
 

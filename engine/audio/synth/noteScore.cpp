@@ -1,6 +1,8 @@
 #include "engine/audio/synth/noteScore.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -179,6 +181,24 @@ bool NoteScore::Parse(std::string_view text, const std::string& file, NoteScore&
   std::string line;
   int number = 0;
   std::map<std::string, double> trackEnds;  // per track of the current clip
+  int clipLine = 0;
+  // A loop whose tracks differ in length would fall out of step at each turn.
+  auto finishClip = [&] {
+    if (out.clips.empty() || !out.clips.back().loop) return;
+    std::string lengths;
+    bool same = true;
+    for (const auto& [track, end] : trackEnds) {
+      same = same && std::abs(end - trackEnds.begin()->second) < 1e-6;
+      char beats[32];
+      std::snprintf(beats, sizeof beats, "%g", end);
+      lengths += (lengths.empty() ? "" : ", ") + track + " " + beats;
+    }
+    if (!same) {
+      number = clipLine;
+      throw Failure{"the tracks of loop \"" + out.clips.back().name + "\" differ in length (" +
+                    lengths + " beats)"};
+    }
+  };
   try {
     while (std::getline(in, line)) {
       ++number;
@@ -197,6 +217,8 @@ bool NoteScore::Parse(std::string_view text, const std::string& file, NoteScore&
         out.instruments.push_back(ins);
       } else if (cmd == "clip") {
         if (w.size() != 2) throw Failure{"clip wants one name"};
+        finishClip();
+        clipLine = number;
         out.clips.push_back({});
         out.clips.back().name = w[1];
         trackEnds.clear();
@@ -206,6 +228,9 @@ bool NoteScore::Parse(std::string_view text, const std::string& file, NoteScore&
         if (w.size() != 2) throw Failure{"tempo wants one number"};
         out.clips.back().tempo = Number(w[1], "tempo");
         if (out.clips.back().tempo <= 0) throw Failure{"tempo must be above 0"};
+      } else if (cmd == "level") {
+        if (w.size() != 2) throw Failure{"level wants one number (dB)"};
+        out.clips.back().level = Number(w[1], "level");
       } else if (cmd == "loop") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) throw Failure{"loop wants on or off"};
         out.clips.back().loop = w[1] == "on";
@@ -229,6 +254,7 @@ bool NoteScore::Parse(std::string_view text, const std::string& file, NoteScore&
         throw Failure{"unknown line \"" + cmd + "\""};
       }
     }
+    finishClip();
   } catch (const Failure& f) {
     if (error) *error = file + ":" + std::to_string(number) + ": " + f.message;
     return false;

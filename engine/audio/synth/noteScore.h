@@ -5,6 +5,7 @@
 //              release=0.15 gain=0.4 vibrato=5:0.15 slide=-12
 //   clip sound/BGM/demo        (starts a clip; the lines below belong to it)
 //   tempo 120                  (beats per minute)
+//   level -3.5                 (dB, the whole clip's level in the mix)
 //   loop on
 //   effect echo time=0.3 feedback=0.3 mix=0.25
 //   effect lowpass cutoff=5000
@@ -15,7 +16,8 @@
 // rest, or pitches joined by "+" for a chord; ":" gives its length in beats,
 // "@" its velocity (0 to 1). "|" is a bar line for the reader; "[ ... ]xN"
 // repeats. Tracks of one clip play together; several lines of one track
-// follow each other. Errors name the file, the line and what is wrong.
+// follow each other; every track of a loop must be equally long. Errors name
+// the file, the line and what is wrong.
 #pragma once
 
 #include <string>
@@ -52,6 +54,7 @@ struct SynthNote {
 struct SynthClip {
   std::string name;
   float tempo = 120;
+  float level = 0;  // dB
   bool loop = false;
   std::vector<SynthEffect> effects;
   std::vector<SynthNote> notes;

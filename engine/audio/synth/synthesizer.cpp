@@ -60,18 +60,80 @@ void Lowpass(std::vector<float>& mix, const SynthEffect& e) {
   for (float& s : mix) s = y += a * (s - y);
 }
 
-}  // namespace
+// Removes the DC offset of pulse waves narrower than half with a one-pole
+// high-pass at about 10 Hz. A loop is filtered
+// from the state its own end leaves, so its seam stays smooth.
+void BlockDc(std::vector<float>& mix, bool loop) {
+  constexpr double kPole = 0.997;
+  double x1 = 0, y1 = 0;
+  if (loop) {
+    for (float v : mix) {
+      y1 = v - x1 + kPole * y1;
+      x1 = v;
+    }
+  }
+  for (float& v : mix) {
+    const double y = v - x1 + kPole * y1;
+    x1 = v;
+    y1 = y;
+    v = static_cast<float>(y);
+  }
+}
 
-std::shared_ptr<AudioClip> Synthesizer::Render(const NoteScore& score, const SynthClip& clip) {
-  const double secondsPerBeat = 60.0 / clip.tempo;
+// What a loop rings on past its end: the longest release of the score.
+double Tail(const NoteScore& score) {
   double tail = 0;
   for (const SynthInstrument& ins : score.instruments) tail = std::max<double>(tail, ins.release);
-  const double length = clip.lengthBeats * secondsPerBeat;
-  // Looping clips end on the beat; others keep their release tails.
-  const auto total = static_cast<size_t>((clip.loop ? length : length + tail) * kSampleRate) + 1;
+  return tail;
+}
+
+// How long a note is held before its release, in seconds. Notes leave a
+// little gap before the next one, but a note that ends with a loop is held
+// through the seam: its release rings on over the loop's start.
+double Held(const SynthClip& clip, const SynthNote& n) {
+  const bool throughSeam = clip.loop && n.start + n.beats > clip.lengthBeats - 1e-6;
+  return n.beats * (60.0 / clip.tempo) * (throughSeam ? 1.0 : 0.92);
+}
+
+// A one-shot ends when its last note has rung out (a note without sustain
+// falls silent once it has decayed) and its echoes have fallen 24 dB, not
+// after the rests written at the end of its tracks.
+double OneShotSeconds(const NoteScore& score, const SynthClip& clip) {
+  double end = 0;
+  for (const SynthNote& n : clip.notes) {
+    const SynthInstrument& ins = score.instruments[n.instrument];
+    const double held = Held(clip, n);
+    const double decayed = ins.attack + ins.decay;
+    const double sounds = ins.sustain <= 0 && held >= decayed ? decayed : held + ins.release;
+    end = std::max(end, n.start * (60.0 / clip.tempo) + sounds);
+  }
+  for (const SynthEffect& e : clip.effects) {
+    if (e.kind != SynthEffect::Kind::echo || e.mix <= 0 || e.feedback <= 0) continue;
+    // The k-th repeat sounds at mix x feedback^(k-1) of the note.
+    const double repeats =
+        e.feedback < 1 ? std::floor(std::log(0.06 / e.mix) / std::log(e.feedback)) + 1 : 8;
+    end += e.time * std::clamp(repeats, 1.0, 8.0);
+  }
+  return end;
+}
+
+constexpr double kEndFadeSeconds = 0.02;  // a one-shot cut while its echo still rings
+
+}  // namespace
+
+size_t Synthesizer::Length(const NoteScore& score, const SynthClip& clip) {
+  // Looping clips end on the beat.
+  const double seconds =
+      clip.loop ? clip.lengthBeats * (60.0 / clip.tempo) : OneShotSeconds(score, clip);
+  return static_cast<size_t>(seconds * kSampleRate) + 1;
+}
+
+std::vector<int16_t> Synthesizer::Render(const NoteScore& score, const SynthClip& clip) {
+  const double secondsPerBeat = 60.0 / clip.tempo;
+  const size_t total = Length(score, clip);
   // What a loop rings on past its end (release tails, echoes) is folded onto
   // its start below, so the loop joins without a click.
-  double ring = clip.loop ? tail : 0;
+  double ring = clip.loop ? Tail(score) : 0;
   for (const SynthEffect& e : clip.effects) {
     if (clip.loop && e.kind == SynthEffect::Kind::echo) ring += e.time * 8;
   }
@@ -80,17 +142,22 @@ std::shared_ptr<AudioClip> Synthesizer::Render(const NoteScore& score, const Syn
   for (const SynthNote& n : clip.notes) {
     const SynthInstrument& ins = score.instruments[n.instrument];
     const double start = n.start * secondsPerBeat;
-    const double held = n.beats * secondsPerBeat * 0.92;  // a little gap between notes
+    const double held = Held(clip, n);
     const double end =
         std::min<double>(start + held + ins.release, mix.size() / double(kSampleRate));
     const double base = 440.0 * std::pow(2.0, (n.midi - 69) / 12.0);
+    const bool bends = ins.slide != 0 || ins.vibratoRate > 0;
     double phase = 0;
     for (auto i = static_cast<size_t>(start * kSampleRate);
          i < static_cast<size_t>(end * kSampleRate); ++i) {
       const double t = i / double(kSampleRate) - start;
-      double semis = ins.slide * std::min(t / std::max(held, 1e-3), 1.0);
-      if (ins.vibratoRate > 0) semis += ins.vibratoDepth * std::sin(kTwoPi * ins.vibratoRate * t);
-      phase += base * std::pow(2.0, semis / 12.0) / kSampleRate;
+      if (bends) {
+        double semis = ins.slide * std::min(t / std::max(held, 1e-3), 1.0);
+        if (ins.vibratoRate > 0) semis += ins.vibratoDepth * std::sin(kTwoPi * ins.vibratoRate * t);
+        phase += base * std::pow(2.0, semis / 12.0) / kSampleRate;
+      } else {
+        phase += base / kSampleRate;
+      }
       mix[i] += static_cast<float>(Oscillator(ins.wave, phase, ins.duty, noise) *
                                    Envelope(ins, t, held) * ins.gain * n.velocity);
     }
@@ -100,15 +167,26 @@ std::shared_ptr<AudioClip> Synthesizer::Render(const NoteScore& score, const Syn
     if (e.kind == SynthEffect::Kind::lowpass) Lowpass(mix, e);
   }
   for (size_t i = total; i < mix.size(); ++i) mix[i % total] += mix[i];
-  auto out = std::make_shared<AudioClip>();
-  out->name = clip.name;
-  out->loop = clip.loop;
-  out->sampleRate = kSampleRate;
-  out->samples.resize(total);
+  mix.resize(total);
+  BlockDc(mix, clip.loop);
+  for (float& v : mix) v = std::tanh(v);  // soft clip
+  const size_t fade = clip.loop ? 0 : std::min(total, size_t(kEndFadeSeconds * kSampleRate));
+  const double level = std::pow(10.0, clip.level / 20.0);
+  std::vector<int16_t> out(total);
   for (size_t i = 0; i < total; ++i) {
-    out->samples[i] = static_cast<int16_t>(std::tanh(mix[i]) * 32000.0);  // soft clip
+    double v = mix[i] * 32000.0 * level;
+    if (i + fade >= total && fade > 0) v *= double(total - 1 - i) / fade;
+    out[i] = static_cast<int16_t>(std::clamp(v, -32767.0, 32767.0));
   }
   return out;
+}
+
+std::shared_ptr<AudioClip> Synthesizer::Clip(std::shared_ptr<const NoteScore> score, size_t index) {
+  const SynthClip& clip = score->clips.at(index);
+  const size_t frames = Length(*score, clip);
+  return std::make_shared<AudioClip>(clip.name, kSampleRate, frames, clip.loop, [score, index] {
+    return Render(*score, score->clips[index]);
+  });
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/pointBase.h"
 
 void blockBase::BaseStart() {
@@ -100,6 +101,28 @@ void blockBase::CheckNearChara(const eng::Vec3& origin, float distance) {
     return;
   }
   if (isNearChara) Base_NearChara_Stay();
+}
+
+void blockBase::TurnState(turnStateIo& io) {
+  // One word for most blocks of a field; a character is named only while it
+  // is on or next to the block (the checks clear it when it leaves).
+  int flags = (canPass ? 1 : 0) | (isOnChara ? 2 : 0) | (isOnGimmick ? 4 : 0) |
+              (isNearChara ? 8 : 0) | (base_rideOnChara ? 16 : 0) | (base_nearChara ? 32 : 0);
+  io.Rule(flags);
+  canPass = flags & 1;
+  isOnChara = flags & 2;
+  isOnGimmick = flags & 4;
+  isNearChara = flags & 8;
+  if (flags & 16) {
+    io.RuleRef(base_rideOnChara);
+  } else {
+    base_rideOnChara = nullptr;
+  }
+  if (flags & 32) {
+    io.RuleRef(base_nearChara);
+  } else {
+    base_nearChara = nullptr;
+  }
 }
 
 void blockBase::Base_PlayAllAudioSourceInChild(eng::Object* SEset) {

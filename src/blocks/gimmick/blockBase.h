@@ -10,6 +10,7 @@
 
 class puzzleCharaManager;
 class pointBase;
+class turnStateIo;
 
 namespace eng {
 class Object;
@@ -57,6 +58,10 @@ class blockBase : public eng::Component {
   virtual void Base_NearChara_Stay() {}
   virtual void Base_NearChara_End() {}
   virtual void Base_EventTrigger_Play() {}
+
+  // Writes or reads the block's state for a turn snapshot: the polled checks
+  // here, each class its own after them. Reading puts the looks back at once.
+  virtual void TurnState(turnStateIo& io);
 
   // The common start sequence; each block class calls it from its Start.
   void BaseStart();

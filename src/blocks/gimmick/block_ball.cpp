@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 
 using eng::Vec3;
 
@@ -156,4 +157,21 @@ eng::Routine block_ball::CT_Fall() {
     }
     co_await eng::NextFrame();
   }
+}
+
+void block_ball::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  Vec3 position = object()->position();
+  io.Rule(position);
+  io.Rule(isMoveToing);
+  io.Rule(isFall);
+  io.Rule(isDead);
+  io.Rule(moveToPos);
+  io.Rule(onBlockName);
+  io.RuleRef(onBlockObject);
+  io.Look(moveSpeed);
+  io.Look(pos_delta);
+  io.Look(checkFallCount);
+  io.LookPose(model);
+  if (io.loading()) object()->SetPosition(position);
 }

@@ -37,6 +37,7 @@ class block_ball : public blockBase {
   void BaseReset() override;
   void Base_NearChara_Start() override;
   void Base_NearChara_End() override {}
+  void TurnState(turnStateIo& io) override;
 
  private:
   void Move();

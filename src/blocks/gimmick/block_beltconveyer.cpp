@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/pointBase.h"
 
 void block_beltconveyer::Start() {
@@ -105,4 +106,9 @@ eng::Vec3 block_beltconveyer::Vector(direction d) {
       break;
   }
   return {0, 0, 1};
+}
+
+void block_beltconveyer::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.LookAnimator(aniCon);
 }

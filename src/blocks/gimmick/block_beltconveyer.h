@@ -33,6 +33,7 @@ class block_beltconveyer : public blockBase {
   void Start() override;
   void Base_OnChara_Start() override;
   void Base_OnChara_End() override;
+  void TurnState(turnStateIo& io) override;
 
   // Cells the belt line carries a character standing at `p` along `d`.
   int RunLength(const eng::Vec3& p, const eng::Vec3& d);

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/random.h"
+#include "puzzle/turnSnapshot.h"
 
 namespace {
 void SetActive(eng::Object* o, bool on) {
@@ -61,4 +62,20 @@ void block_boro::BaseReset() {
   if (boroParts) {
     for (eng::Object* part : boroParts->children()) part->SetLocalRotation({1, 0, 0, 0});
   }
+}
+
+void block_boro::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(isOnChara);
+  io.Rule(isBreak);
+  io.RuleEnabled(GetComponent<eng::BoxCollider>());
+  io.LookPose(effect_break);
+  io.LookPose(boroParts);
+  int parts = boroParts ? boroParts->childCount() : 0;
+  io.Look(parts);
+  if (io.loading() && parts != (boroParts ? boroParts->childCount() : 0)) {
+    io.Fail(object()->name() + " has another number of parts");
+    return;
+  }
+  for (int i = 0; i < parts; ++i) io.LookPose(boroParts->GetChild(i));
 }

@@ -18,6 +18,7 @@ class block_boro : public blockBase {
   void Start() override;
   void BaseReset() override;
   void Base_TurnStart() override;
+  void TurnState(turnStateIo& io) override;
 
   eng::Routine CT_CheckOnChara();
 

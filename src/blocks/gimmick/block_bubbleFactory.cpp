@@ -3,6 +3,7 @@
 #include "core/coreManager.h"
 #include "engine/core/object.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_bubbleFactory::Start() {
   BaseStart();
@@ -11,7 +12,7 @@ void block_bubbleFactory::Start() {
 
 void block_bubbleFactory::Base_OnChara_Start() {
   coreManager::PlusRecordCount(coreManager::gimmickCount_bubble, 1);
-  StartRoutine(CT_SetBubble());
+  if (!isRunning_SetBubble) setBubble_ = StartRoutine(CT_SetBubble());
 }
 
 eng::Routine block_bubbleFactory::CT_SetBubble() {
@@ -26,4 +27,14 @@ eng::Routine block_bubbleFactory::CT_SetBubble() {
     }
   }
   isRunning_SetBubble = false;
+}
+
+void block_bubbleFactory::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  if (isRunning_SetBubble) io.Busy(object()->name() + " is forming a bubble");
+  if (io.loading() && setBubble_) {
+    StopRoutine(setBubble_);
+    setBubble_ = {};
+    isRunning_SetBubble = false;
+  }
 }

@@ -14,6 +14,10 @@ class block_bubbleFactory : public blockBase {
   void Start() override;
   void BaseReset() override {}
   void Base_OnChara_Start() override;
+  void TurnState(turnStateIo& io) override;
 
   eng::Routine CT_SetBubble();
+
+ private:
+  eng::RoutineHandle setBubble_;
 };

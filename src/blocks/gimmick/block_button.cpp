@@ -4,6 +4,7 @@
 #include "core/utility.h"
 #include "engine/core/object.h"
 #include "engine/render/mesh.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_button::Start() {
   BaseStart();
@@ -29,4 +30,10 @@ void block_button::Base_OnChara_End() {
   if (buttonObject) buttonObject->SetLocalPosition({0, 0, 0});
   // Refused by the controller while another button of the colour is held.
   if (puzzleManager) puzzleManager->SwitchGimmick_PushButton(color, false);
+}
+
+void block_button::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(isPush);
+  if (io.loading() && buttonObject) buttonObject->SetLocalPosition({0, isPush ? -0.14f : 0.0f, 0});
 }

@@ -14,4 +14,5 @@ class block_button : public blockBase {
   void Start() override;
   void Base_OnChara_Start() override;
   void Base_OnChara_End() override;
+  void TurnState(turnStateIo& io) override;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_cannon::Start() {
   BaseStart();
@@ -23,7 +24,7 @@ void block_cannon::Base_OnChara_Stay() {
   if (!eng::Physics::Raycast(ray.origin, ray.direction, kReach, hit)) return;
   range = std::floor(glm::distance(object()->position(), hit.object->position())) - 1;
   flyToPos = object()->position() + ray.direction * range;
-  if (range > 0) StartRoutine(CT_Shot(rider));
+  if (range > 0) shot_ = StartRoutine(CT_Shot(rider));
 }
 
 eng::Routine block_cannon::CT_Shot(puzzleCharaBase* rider) {
@@ -64,4 +65,15 @@ eng::Routine block_cannon::CT_Shot(puzzleCharaBase* rider) {
   rider->Action_FreeseClear();
   rider->ReloadCheckFall();
   isRun = false;
+}
+
+void block_cannon::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  if (isRun) io.Busy(object()->name() + " is shooting");
+  io.LookAnimator(aniCon);
+  if (io.loading() && shot_) {
+    StopRoutine(shot_);
+    shot_ = {};
+    isRun = false;
+  }
 }

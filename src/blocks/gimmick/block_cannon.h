@@ -29,7 +29,9 @@ class block_cannon : public blockBase {
   void Start() override;
   void BaseReset() override {}
   void Base_OnChara_Stay() override;
+  void TurnState(turnStateIo& io) override;
 
  private:
+  eng::RoutineHandle shot_;
   eng::Routine CT_Shot(puzzleCharaBase* rider);
 };

@@ -1,10 +1,12 @@
 #include "blocks/gimmick/block_elevator.h"
 
+#include "blocks/gimmick/gimmickEffect.h"
 #include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_elevator::Start() {
   BaseStart();
@@ -52,11 +54,13 @@ eng::Routine block_elevator::CT_Detect() {
 
 void block_elevator::Base_SwitchGimmick_Start() {
   Go(true);
+  gimmickEffect::Restart(object()->FindChild("SE_move"));
   isAction = true;
 }
 
 void block_elevator::Base_SwitchGimmick_End() {
   Go(false);
+  gimmickEffect::Restart(object()->FindChild("SE_move"));
   isAction = false;
 }
 
@@ -97,4 +101,18 @@ void block_elevator::BaseReset() {
   }
   if (plate) plate->SetPosition(zeroPos);
   if (pillar) pillar->SetLocalScale({1, 0, 1});
+}
+
+void block_elevator::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.RuleRef(rideOnChara);
+  io.Rule(isAction);
+  io.Rule(moveToPos);
+  io.RulePose(plate);
+  io.LookPose(pillar);
+  io.RulePose(collider);
+  io.RuleEnabled(collider ? collider->GetComponent<eng::BoxCollider>() : nullptr);
+  if (io.loading()) {
+    rideOnCharaScript = rideOnChara ? rideOnChara->GetComponent<puzzleCharaBase>() : nullptr;
+  }
 }

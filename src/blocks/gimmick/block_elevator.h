@@ -34,6 +34,7 @@ class block_elevator : public blockBase {
   void BaseReset() override;
   void Base_SwitchGimmick_Start() override;
   void Base_SwitchGimmick_End() override;
+  void TurnState(turnStateIo& io) override;
 
  private:
   void Go(bool up);

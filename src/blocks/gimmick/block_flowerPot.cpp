@@ -2,6 +2,7 @@
 
 #include "core/coreManager.h"
 #include "engine/core/object.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_flowerPot::Start() {
   BaseStart();
@@ -19,4 +20,10 @@ void block_flowerPot::OpenFlower() {
 void block_flowerPot::CloseFlower() {
   if (flowerObject) flowerObject->SetActive(false);
   isFlowerOpen = false;
+}
+
+void block_flowerPot::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(isFlowerOpen);
+  if (io.loading() && flowerObject) flowerObject->SetActive(isFlowerOpen);
 }

@@ -11,6 +11,7 @@ class block_flowerPot : public blockBase {
 
   void Start() override;
   void BaseReset() override { CloseFlower(); }
+  void TurnState(turnStateIo& io) override;
   void OpenFlower();
   void CloseFlower();
 };

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 #include "ui/puzzle/actionButtonManager.h"
 
 void block_handle::Start() {
@@ -65,4 +66,12 @@ eng::Routine block_handle::CT_Spin() {
     }
     co_await eng::NextFrame();
   }
+}
+
+void block_handle::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(canUseHandle);
+  io.RuleRef(buttonOpenChara);
+  io.LookPose(handleObject);
+  if (io.loading()) rotateSpeed = 0;
 }

@@ -21,6 +21,7 @@ class block_handle : public blockBase {
   void Base_HandleGimmick_Rotate(bool _isPlus) override;
   void Base_NearChara_Start() override;
   void Base_NearChara_End() override;
+  void TurnState(turnStateIo& io) override;
 
  private:
   eng::Routine CT_Spin();

@@ -3,11 +3,13 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "blocks/gimmick/gimmickEffect.h"
 #include "blocks/gimmick/gimmickParts.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 
 namespace {
 constexpr eng::Vec3 kDown{0, -1, 0};
@@ -21,7 +23,11 @@ void block_ice::Start() {
 void block_ice::Base_OnChara_Stay() {
   auto* chara = base_rideOnChara ? base_rideOnChara->GetComponent<puzzleCharaBase>() : nullptr;
   if (!chara || chara->IsRunningAction() || chara->isSlipBrake) return;
-  StartRoutine(CT_SlipAction({0, 0, 0}));
+  SlipAction({0, 0, 0});
+}
+
+void block_ice::SlipAction(eng::Vec3 v) {
+  if (!isRunning_SlipAction) slip_ = StartRoutine(CT_SlipAction(v));
 }
 
 eng::Routine block_ice::CT_SlipAction(eng::Vec3 v) {
@@ -32,6 +38,7 @@ eng::Routine block_ice::CT_SlipAction(eng::Vec3 v) {
   chara->Action_TrimMoveToPos();
   chara->Action_Freese();
   chara->PlayAnimation_Public("slip", false);
+  gimmickEffect::Restart(object()->FindChild("SE_slip"));
 
   const eng::Vec3 d = glm::length(v) > 0 ? v : glm::normalize(chara->lookAtVec);
   const eng::Vec3 p = chara->object()->position();
@@ -74,8 +81,18 @@ eng::Routine block_ice::CT_SlipAction(eng::Vec3 v) {
   chara->ReloadCheckFall();
   if (pushed && pushed->onBlockObject) {
     if (auto* ice = pushed->onBlockObject->GetComponent<block_ice>()) {
-      ice->StartRoutine(ice->CT_SlipAction(d));
+      ice->SlipAction(d);
     }
   }
   isRunning_SlipAction = false;
+}
+
+void block_ice::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  if (isRunning_SlipAction) io.Busy("a character is sliding on " + object()->name());
+  if (io.loading() && slip_) {
+    StopRoutine(slip_);
+    slip_ = {};
+    isRunning_SlipAction = false;
+  }
 }

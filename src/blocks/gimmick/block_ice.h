@@ -20,7 +20,12 @@ class block_ice : public blockBase {
   void Start() override;
   void Base_OnChara_Start() override {}
   void Base_OnChara_Stay() override;
+  void TurnState(turnStateIo& io) override;
 
   // Slides the riding character along `v`, or along its facing when `v` is zero.
+  void SlipAction(eng::Vec3 v);
+
+ private:
+  eng::RoutineHandle slip_;
   eng::Routine CT_SlipAction(eng::Vec3 v);
 };

@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/random.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_jumpSplash::Start() {
   BaseStart();
@@ -26,7 +27,7 @@ void block_jumpSplash::Start() {
 void block_jumpSplash::Base_OnChara_Stay() {
   auto* chara = base_rideOnChara ? base_rideOnChara->GetComponent<puzzleCharaBase>() : nullptr;
   if (!chara || chara->IsRunningAction() || isRunning) return;
-  StartRoutine(CT_Jump());
+  jump_ = StartRoutine(CT_Jump());
   coreManager::PlusRecordCount(coreManager::gimmickCount_jumpSplash, 1);
 }
 
@@ -92,4 +93,15 @@ eng::Routine block_jumpSplash::CT_Jump() {
   charaScript->ReloadCheckFall();
   charaScript->PlayAnimation_Public("step", false);
   isRunning = false;
+}
+
+void block_jumpSplash::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  if (isRunning) io.Busy(object()->name() + " is throwing a character");
+  io.LookAnimator(aniCon);
+  if (io.loading() && jump_) {
+    StopRoutine(jump_);
+    jump_ = {};
+    isRunning = false;
+  }
 }

@@ -22,10 +22,12 @@ class block_jumpSplash : public blockBase {
 
   void Start() override;
   void Base_OnChara_Stay() override;
+  void TurnState(turnStateIo& io) override;
 
   eng::Routine CT_Jump();
 
  private:
+  eng::RoutineHandle jump_;
   // Landing cell: on top of the highest thing in the column one cell ahead.
   eng::Vec3 FindJumpToPos(eng::Vec3 facing);
   // Moves the character towards anim_moveToPos by at most `step`; true once within 0.05.

@@ -13,4 +13,5 @@ class block_key : public blockBase {
   void Start() override;
   void BaseReset() override;
   void Base_OnChara_Start() override;
+  void TurnState(turnStateIo& io) override;
 };

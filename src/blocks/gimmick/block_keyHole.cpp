@@ -1,5 +1,6 @@
 #include "blocks/gimmick/block_keyHole.h"
 
+#include "blocks/gimmick/gimmickEffect.h"
 #include "blocks/gimmick/gimmickParts.h"
 #include "core/coreManager.h"
 #include "engine/anim/animator.h"
@@ -7,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 #include "stage/blockManager.h"
 #include "ui/puzzle/actionButtonManager.h"
 
@@ -41,6 +43,7 @@ void block_keyHole::Base_SwitchGimmick_Change() {
     }
   }
   if (aniCon) aniCon->Play("open", 0, 0);
+  gimmickEffect::Restart(object()->FindChild("SE_unlock"));
   coreManager::PlusRecordCount(coreManager::gimmickCount_keyHole, 1);
 }
 
@@ -63,7 +66,7 @@ eng::Routine block_keyHole::CT_WatchKeyUse() {
 void block_keyHole::BaseReset() {
   isOpenLock = false;
   if (aniCon) aniCon->Play("stay", 0, 0);
-  StartRoutine(CT_ResetStay());
+  resetStay_ = StartRoutine(CT_ResetStay());
 }
 
 // Masks the "open" that the reset's own colour change plays meanwhile.
@@ -73,5 +76,16 @@ eng::Routine block_keyHole::CT_ResetStay() {
     t += eng::Time::deltaTime();
     if (aniCon) aniCon->Play("stay", 0, 0);
     co_await eng::NextFrame();
+  }
+}
+
+void block_keyHole::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(isOpenLock);
+  io.RuleRef(nearChara);
+  io.LookAnimator(aniCon);
+  if (io.loading() && resetStay_) {
+    StopRoutine(resetStay_);
+    resetStay_ = {};
   }
 }

@@ -21,8 +21,10 @@ class block_keyHole : public blockBase {
   void Base_SwitchGimmick_Change() override;
   void Base_NearChara_Start() override;
   void Base_NearChara_End() override;
+  void TurnState(turnStateIo& io) override;
 
  private:
+  eng::RoutineHandle resetStay_;
   eng::Routine CT_WatchKeyUse();
   eng::Routine CT_ResetStay();
 };

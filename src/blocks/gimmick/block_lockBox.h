@@ -15,6 +15,7 @@ class block_lockBox : public blockBase {
 
   void Start() override;
   void BaseReset() override { ChangeLock(true); }
+  void TurnState(turnStateIo& io) override;
 
   void ChangeLock(bool isLock);
   void OpenLock() { ChangeLock(false); }

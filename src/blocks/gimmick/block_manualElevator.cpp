@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_manualElevator::Start() {
   BaseStart();
@@ -91,5 +92,18 @@ eng::Routine block_manualElevator::CT_Plate() {
       rideOnCharaScript->Action_FreeseClear();
     }
     co_await eng::NextFrame();
+  }
+}
+
+void block_manualElevator::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(moveToHigh);
+  io.Rule(moveToPos);
+  io.RuleRef(rideOnChara);
+  io.RulePose(plate);
+  io.RulePose(collider);
+  io.LookPose(poleArea);
+  if (io.loading()) {
+    rideOnCharaScript = rideOnChara ? rideOnChara->GetComponent<puzzleCharaBase>() : nullptr;
   }
 }

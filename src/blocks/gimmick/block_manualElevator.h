@@ -25,6 +25,7 @@ class block_manualElevator : public blockBase {
   // Back to the start lift at once.
   void BaseReset() override;
   void Base_HandleGimmick_Rotate(bool _isPlus) override;
+  void TurnState(turnStateIo& io) override;
 
  private:
   void OneCell(int d);

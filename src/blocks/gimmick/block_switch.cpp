@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "puzzle/puzzleCharaBase.h"
+#include "puzzle/turnSnapshot.h"
 #include "ui/puzzle/actionButtonManager.h"
 
 void block_switch::Start() {
@@ -59,4 +60,14 @@ void block_switch::Base_SwitchGimmick_Change() {
   }
   toDeltaValue = -toDeltaValue;
   coreManager::PlusRecordCount(coreManager::gimmickCount_switch, 1);
+}
+
+void block_switch::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(canUseHandle);
+  io.RuleRef(buttonOpenChara);
+  io.Look(toDeltaValue);
+  if (!io.loading()) return;
+  deltaValue = toDeltaValue;  // the lever at the end of its throw
+  if (switchObject) switchObject->SetLocalEulerAngles({0, 0, deltaValue * delta});
 }

@@ -25,6 +25,7 @@ class block_switch : public blockBase {
   void Base_SwitchGimmick_Change() override;
   void Base_NearChara_Start() override;
   void Base_NearChara_End() override;
+  void TurnState(turnStateIo& io) override;
 
  private:
   eng::Routine CT_Lever();

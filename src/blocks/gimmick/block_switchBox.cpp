@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/particleSystem.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_switchBox::Start() {
   activeObject = object()->FindChild("activeObject");
@@ -70,4 +71,9 @@ int block_switchBox::ConstMaterialIndex(puzzleManager::colorType _color) {
       break;
   }
   return 0;
+}
+
+void block_switchBox::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);  // canPass says which of the two it shows
+  if (io.loading()) Show(!canPass);
 }

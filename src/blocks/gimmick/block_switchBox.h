@@ -27,6 +27,7 @@ class block_switchBox : public blockBase {
   void Base_SwitchGimmick_End() override;
   // The reset itself does nothing: the colour check restores the off state.
   void BaseReset() override {}
+  void TurnState(turnStateIo& io) override;
 
   // true: solid, with the particle effect; false: passable.
   void ActiveObject(bool _isActive);

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_switchBridge::Start() {
   BaseStart();
@@ -23,4 +24,11 @@ void block_switchBridge::Change(bool isOpen) {
   if (aniCon) aniCon->Play(inPlace ? "open" : "close", 0, 0);
   if (!isFirst) coreManager::PlusRecordCount(coreManager::gimmickCount_bridge, 1);
   isFirst = false;
+}
+
+void block_switchBridge::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.RuleEnabled(col);
+  io.Look(isFirst);
+  if (io.loading() && aniCon) aniCon->Play(col && col->enabled() ? "open" : "close", 0, 1);
 }

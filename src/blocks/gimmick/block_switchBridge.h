@@ -21,6 +21,7 @@ class block_switchBridge : public blockBase {
   void BaseReset() override { Change(false); }
   void Base_SwitchGimmick_Start() override { Change(true); }
   void Base_SwitchGimmick_End() override { Change(false); }
+  void TurnState(turnStateIo& io) override;
 
   // In place when `isOpen` differs from `defaultIsOn`.
   void Change(bool isOpen);

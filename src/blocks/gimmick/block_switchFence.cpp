@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_switchFence::Start() {
   BaseStart();
@@ -56,4 +57,10 @@ void block_switchFence::Change(bool isOn) {
   const bool open = isOn != defaultIsOpen;
   if (col) col->SetEnabled(!open);
   if (aniCon) aniCon->Play(open ? "open" : "close", 0, 0);
+}
+
+void block_switchFence::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.RuleEnabled(col);
+  if (io.loading() && aniCon) aniCon->Play(col && !col->enabled() ? "open" : "close", 0, 1);
 }

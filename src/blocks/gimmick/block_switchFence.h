@@ -21,6 +21,7 @@ class block_switchFence : public blockBase {
   void Base_SwitchGimmick_End() override { Change(false); }
   // The reset itself does nothing: the colour check restores the off state.
   void BaseReset() override {}
+  void TurnState(turnStateIo& io) override;
 
   // Open when `isOn` differs from `defaultIsOpen`.
   void Change(bool isOn);

@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 
 const char* const block_truck::kRailTypeNames[5] = {"straight", "turnRight", "turnLeft", "turnUp",
                                                     "turnDown"};
@@ -106,7 +107,7 @@ void block_truck::Base_TurnEnd() {
   puzzleCharaBase* rider = puzzleCharaManager ? puzzleCharaManager->operatingChara : nullptr;
   if (!rider || !truck) return;
   if (glm::distance(rider->object()->position(), truck->position() + eng::kUp) <= 0.1f) {
-    StartRoutine(CT_Ride(rider));
+    if (!isRunning) ride_ = StartRoutine(CT_Ride(rider));
   }
 }
 
@@ -215,4 +216,20 @@ void block_truck::BaseReset() {
   truckMoveToPassingPointID = 0;
   isTruckRunning = false;
   isBack = false;
+}
+
+void block_truck::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  if (isRunning) io.Busy(object()->name() + " is running");
+  io.RulePose(truck);
+  io.Rule(truckMoveToPoint);
+  io.Rule(truckMoveToPassingPointID);
+  io.Rule(isTruckRunning);
+  io.Rule(isBack);
+  io.LookAnimator(truckAnimation);
+  if (io.loading() && ride_) {
+    StopRoutine(ride_);
+    ride_ = {};
+    isRunning = false;
+  }
 }

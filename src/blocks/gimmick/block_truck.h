@@ -41,6 +41,7 @@ class block_truck : public blockBase {
   void Start() override;
   void BaseReset() override;
   void Base_TurnEnd() override;
+  void TurnState(turnStateIo& io) override;
 
   // Path points the pieces have room for: 2 per straight, 6 per side turn, less one.
   static int PassingPointRoom(const std::vector<railType>& rail);
@@ -48,6 +49,7 @@ class block_truck : public blockBase {
   static eng::Vec3 Turn(const eng::Vec3& d, bool toRight);
 
  private:
+  eng::RoutineHandle ride_;
   void LayRail();
   void MoveTruck();
   // The top of the column one cell ahead of the cart; false when it is empty.

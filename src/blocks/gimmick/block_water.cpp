@@ -14,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void block_water::ReloadWaterLevel() {
 }
 
 void block_water::ChangeWaterLevel(int nextWaterLevel) {
-  StartRoutine(CT_ChangeWaterLevel(nextWaterLevel));
+  if (!isRunning_ChangeWaterLevel) change_ = StartRoutine(CT_ChangeWaterLevel(nextWaterLevel));
 }
 
 void block_water::SetShadowMove(bool is) {
@@ -156,5 +157,20 @@ eng::Routine block_water::CT_CheckInWater() {
 
 void block_water::BaseReset() {
   waterLevelPoint = waterLevelPointFirst;
+  ReloadWaterLevel();
+}
+
+void block_water::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  if (isRunning_ChangeWaterLevel) io.Busy("the water level is changing");
+  io.Rule(waterLevelPoint);
+  if (!io.loading()) return;
+  if (change_) {
+    StopRoutine(change_);
+    change_ = {};
+    isRunning_ChangeWaterLevel = false;
+    onChara = nullptr;
+    SetShadowMove(false);
+  }
   ReloadWaterLevel();
 }

@@ -33,6 +33,7 @@ class block_water : public blockBase {
 
   void Start() override;
   void BaseReset() override;
+  void TurnState(turnStateIo& io) override;
 
   // Starts a level change; dropped while one of this block is running.
   void ChangeWaterLevel(int nextWaterLevel);
@@ -44,5 +45,6 @@ class block_water : public blockBase {
   eng::Routine CT_CheckInWater();
 
  private:
+  eng::RoutineHandle change_;
   void SetShadowMove(bool is);
 };

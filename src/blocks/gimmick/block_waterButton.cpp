@@ -4,6 +4,7 @@
 
 #include "core/coreManager.h"
 #include "engine/core/object.h"
+#include "puzzle/turnSnapshot.h"
 
 void block_waterButton::Start() {
   BaseStart();
@@ -22,4 +23,10 @@ void block_waterButton::Base_OnChara_Start() {
 void block_waterButton::Base_OnChara_End() {
   isPush = false;
   if (buttonObject) buttonObject->SetLocalPosition({0, 0, 0});
+}
+
+void block_waterButton::TurnState(turnStateIo& io) {
+  blockBase::TurnState(io);
+  io.Rule(isPush);
+  if (io.loading() && buttonObject) buttonObject->SetLocalPosition({0, isPush ? -0.4f : 0.0f, 0});
 }

@@ -13,4 +13,5 @@ class block_waterButton : public blockBase {
   void Start() override;
   void Base_OnChara_Start() override;
   void Base_OnChara_End() override;
+  void TurnState(turnStateIo& io) override;
 };

@@ -114,9 +114,19 @@ void actionButton::PushButton_SwitchButton() {
   if (!CanOperate()) return;
   puzzleManager->ActionButton_SwitchGimmick_Change(gimmickColor);
   isSwitchRight = !isSwitchRight;
+  ShowPlate();
+}
+
+void actionButton::ShowPlate() {
   if (eng::Object* plate = object()->FindChild("set/switchButton/object/plate")) {
     plate->SetLocalScale(isSwitchRight ? eng::Vec3(-1, 1, 1) : eng::Vec3(1, 1, 1));
   }
+}
+
+void actionButton::ShowAtRest(bool _isSwitchRight) {
+  isSwitchRight = _isSwitchRight;
+  ShowPlate();
+  object()->SetPosition({moveToPos.x, moveToPos.y, object()->position().z});
 }
 
 void actionButton::PushButton_Handle_Right() {

@@ -36,6 +36,8 @@ class actionButton : public eng::Component {
   // Gives the button's presses the keys of its slot (none past the keyed
   // slots); a closing button has none.
   void SetSlotKeys(int slot);
+  // At its place at once, the switch plate turned as given.
+  void ShowAtRest(bool _isSwitchRight);
 
   void PushButton_SwitchButton();
   void PushButton_Handle_Right();
@@ -43,6 +45,7 @@ class actionButton : public eng::Component {
   void PushButton_Key();
 
  private:
+  void ShowPlate();
   // Not in wait and no character or ball moving.
   bool CanOperate() const;
   // The objects of the button's presses: the main one (a handle's right turn)

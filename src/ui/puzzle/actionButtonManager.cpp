@@ -7,7 +7,9 @@
 #include "engine/core/scene.h"
 #include "engine/platform/screen.h"
 #include "engine/resources/resources.h"
+#include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/turnSnapshot.h"
 #include "ui/puzzle/actionButton.h"
 
 void actionButtonManager::Start() {
@@ -101,4 +103,48 @@ void actionButtonManager::ReloadActionButtonPos() {
     if (button->isActive) button->SetSlotKeys(k++);
   }
   eng::Log::Info("action buttons: " + std::to_string(k));
+}
+
+void actionButtonManager::TurnState(turnStateIo& io) {
+  std::vector<actionButton*> open;
+  for (eng::Object* child : object()->children()) {
+    auto* button = child->GetComponent<actionButton>();
+    if (button && button->isActive) open.push_back(button);
+  }
+  int count = static_cast<int>(open.size());
+  io.Rule(count);
+  if (!io.loading()) {
+    for (actionButton* b : open) {
+      int kind = b->buttonKind, color = b->gimmickColor, chara = b->openCharaID;
+      io.Rule(kind);
+      io.Rule(color);
+      io.Rule(chara);
+      io.Look(b->isSwitchRight);
+    }
+    return;
+  }
+  for (eng::Object* child : object()->children()) {
+    if (auto* button = child->GetComponent<actionButton>()) button->isActive = false;
+    eng::Destroy(child);
+  }
+  const int charas = puzzleCharaManager ? static_cast<int>(puzzleCharaManager->useChara.size()) : 0;
+  for (int i = 0; i < count && !io.failed(); ++i) {
+    int kind = 0, color = 0, chara = 0;
+    bool isSwitchRight = false;
+    io.Rule(kind);
+    io.Rule(color);
+    io.Rule(chara);
+    io.Look(isSwitchRight);
+    if (kind < actionButton::handle || kind > actionButton::key || color < 0 ||
+        color >= puzzleManager::none || chara < -1 || chara >= charas) {
+      io.Fail("an open button of the snapshot is not one this stage can have");
+      return;
+    }
+    Open(static_cast<type>(kind), static_cast<puzzleManager::colorType>(color),
+         chara >= 0 ? puzzleCharaManager->useChara[chara]->object() : nullptr);
+    actionButton* made = object()->children().empty()
+                             ? nullptr
+                             : object()->children().back()->GetComponent<actionButton>();
+    if (made) made->ShowAtRest(isSwitchRight);
+  }
 }

@@ -8,6 +8,7 @@
 #include "puzzle/puzzleManager.h"
 
 class puzzleCharaManager;
+class turnStateIo;
 
 class actionButtonManager : public eng::Component {
  public:
@@ -27,4 +28,7 @@ class actionButtonManager : public eng::Component {
   void ClearClose();
   void ReloadActionButtonPos();
   void SetIsRightHand();
+  // Writes or reads the open buttons (kind, colour, character) for a turn
+  // snapshot; reading replaces every button at once, without its animation.
+  void TurnState(turnStateIo& io);
 };

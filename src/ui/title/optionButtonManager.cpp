@@ -141,8 +141,23 @@ void optionButtonManager::PopUp_MuteMode_PushIsON(bool isOn) {
   saveData::Save_OptionCondition();
 }
 
+void optionButtonManager::PopUp_MuteMode_PushVolume(bool isMusic, int step) {
+  if (isMusic) {
+    coreManager::ChangeMusicVolume(coreManager::musicVolume() + step);
+  } else {
+    coreManager::ChangeEffectsVolume(coreManager::effectsVolume() + step);
+  }
+  if (sceneManager) sceneManager->ReloadMuteMode();
+  Reload_MuteMode();
+  saveData::Save_OptionCondition();
+}
+
 void optionButtonManager::Reload_MuteMode() {
   ShowSwitches(popUp_muteMode, "button_on", "button_off", coreManager::isMute(), button_muteMode);
+  SetText(popUp_muteMode, "window/musicVolume/value",
+          std::to_string(coreManager::musicVolume()) + "%");
+  SetText(popUp_muteMode, "window/effectsVolume/value",
+          std::to_string(coreManager::effectsVolume()) + "%");
 }
 
 void optionButtonManager::PushButton_Language() {

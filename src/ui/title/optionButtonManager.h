@@ -1,4 +1,5 @@
-// The option menu and its pop-ups: hand, eco mode, mute, language (with the
+// The option menu and its pop-ups: hand, eco mode, sound (mute and the music
+// and effects volumes), language (with the
 // changed notice and the return to the title), staff credits and the
 // five-key deletion of the save data. Every change is saved at once.
 #pragma once
@@ -56,6 +57,8 @@ class optionButtonManager : public managerBase {
   void PopUp_languageChangeDone_PushCloseButton();
   void PopUp_MuteMode_Open();
   void PopUp_MuteMode_PushIsON(bool isOn);
+  // The music's (or the effects') volume up or down by `step` percent.
+  void PopUp_MuteMode_PushVolume(bool isMusic, int step);
   // Plays "close" on any of the pop-ups (their close buttons).
   static void ClosePopUp(eng::Object* popUp);
 

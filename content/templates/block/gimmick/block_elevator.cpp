@@ -1,10 +1,12 @@
 // "block/gimmick/block_elevator": a frame box ("elevatorBox": slot 0 the
 // circuit colour, slot 1 the frame, slot 2 the dark colour), the plate
 // ("plate/elevatorPlate") with its "pillar", and the shaft collider
-// "collider" that fills the cells under a raised plate.
+// "collider" that fills the cells under a raised plate; "SE_move" sounds as
+// the plate sets off.
 #include "blocks/gimmick/block_elevator.h"
 
 #include "blocks/gimmick/point_elevator.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
@@ -43,6 +45,7 @@ eng::Object* Build(eng::Object* parent) {
   shaft->SetLocalScale({1, 0, 1});
   shaft->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0.5f, 0}, eng::Vec3{1, 1, 1})
       ->SetEnabled(false);
+  soundSource::Effect(eng::Object::Create("SE_move", o), "elevator");
   return o;
 }
 

@@ -2,6 +2,7 @@
 #include "blocks/gimmick/block_ice.h"
 
 #include "blocks/gimmick/point_ice.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/render/primitives.h"
@@ -28,6 +29,7 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_ice>();
   gimmickShapes::Part(o, "model", mesh);
+  soundSource::Effect(eng::Object::Create("SE_slip", o), "iceSlip");
   return o;
 }
 

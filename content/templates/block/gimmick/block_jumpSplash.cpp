@@ -3,6 +3,7 @@
 // particles "effect_splash".
 #include "blocks/gimmick/block_jumpSplash.h"
 
+#include "core/soundSource.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
@@ -32,6 +33,7 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* splash = eng::Object::Create("effect_splash", o);
   splash->SetLocalPosition({0, 0.5f, 0});
   effectParticles::Add(splash);
+  soundSource::Effect(eng::Object::Create("se", splash), "splash");
   return o;
 }
 

@@ -3,6 +3,7 @@
 #include "blocks/gimmick/block_key.h"
 
 #include "blocks/gimmick/point_key.h"
+#include "core/soundSource.h"
 #include "engine/core/object.h"
 #include "engine/resources/resources.h"
 #include "gimmickShapes.h"
@@ -21,6 +22,7 @@ eng::Object* Build(eng::Object* parent) {
   eng::Object* o = eng::Object::Create("block_key", parent);
   o->AddComponent<block_key>();
   gimmickShapes::Part(o, "item", key);
+  soundSource::Effect(eng::Object::Create("SE_get", o), "keyGet");
   return o;
 }
 

@@ -3,6 +3,7 @@
 #include "blocks/gimmick/block_keyHole.h"
 
 #include "blocks/gimmick/point_keyHole.h"
+#include "core/soundSource.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
@@ -39,6 +40,7 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<block_keyHole>();
   gimmickShapes::Part(o, "model_keyHole", post)
       ->AddComponent<eng::Animator>(gimmickClips::KeyHole());
+  soundSource::Effect(eng::Object::Create("SE_unlock", o), "unlock");
   return o;
 }
 
