@@ -9,6 +9,7 @@ void Component::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
   if (destroyed_ || !object_->activeInHierarchy()) return;
+  if (on) object_->scene()->Wake(this);
   if (on && !live_) {
     live_ = true;
     OnEnable();

@@ -7,6 +7,7 @@
 // in which it or its object was destroyed.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,10 +33,17 @@ class CloneMap {
   void Remap(T*& ref) const;
 };
 
+// True when T keeps Component's empty Update (an override anywhere between
+// them, even a private one, makes it false).
+template <class T>
+constexpr bool kKeepsEmptyUpdate = requires {
+  { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+
 class Component {
  public:
   Component() = default;
-  Component(const Component& o) : enabled_(o.enabled_) {}
+  Component(const Component& o) : enabled_(o.enabled_), updates_(o.updates_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -76,6 +84,7 @@ class Component {
   bool awoken_ = false;
   bool live_ = false;  // OnEnable delivered, OnDisable not yet
   bool destroyed_ = false;
+  bool updates_ = true;  // false when the class keeps the empty Update: the scene skips it
   uint64_t sequence_ = 0;
   std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };

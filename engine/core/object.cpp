@@ -15,6 +15,8 @@ std::unordered_set<const Object*>& LiveObjects() {
   return *live;
 }
 
+void (*moveObserver)(Object*) = nullptr;
+
 }  // namespace
 
 Object* Object::Create(std::string name, Object* parent) {
@@ -35,19 +37,26 @@ bool IsAlive(const Object* object) {
   return object && LiveObjects().count(object) && !object->isDestroyed();
 }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+void Object::SetName(std::string name) {
+  if (name == name_) return;
+  std::string old = std::move(name_);
+  name_ = std::move(name);
+  scene_->Renamed(this, old);
 }
 
 void Object::SetActive(bool active) {
   if (active == active_) return;
-  const bool was = activeInHierarchy();
+  const bool was = activeInHierarchy_;
   active_ = active;
-  const bool now = activeInHierarchy();
-  if (was != now) DeliverActivation(now);
+  RefreshActiveInHierarchy();
+  if (was != activeInHierarchy_) DeliverActivation(activeInHierarchy_);
+}
+
+void Object::RefreshActiveInHierarchy() {
+  const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (Object* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void Object::DeliverActivation(bool becameActive) {
@@ -62,6 +71,7 @@ void Object::DeliverActivation(bool becameActive) {
         c->live_ = true;
         c->OnEnable();
       }
+      scene_->Wake(c.get());
     } else {
       if (c->live_) {
         c->live_ = false;
@@ -91,14 +101,41 @@ Component* Object::Attach(std::unique_ptr<Component> c) {
   return raw;
 }
 
-Mat4 Object::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+void Object::SetMoveObserver(void (*observer)(Object*)) {
+  moveObserver = observer;
+}
+
+void Object::MarkSubtreeDirty() {
+  worldDirty_ = true;
+  inverseDirty_ = true;
+  if (moveObserved_ && moveObserver) moveObserver(this);
+  for (Object* child : children_) child->MarkWorldDirty();
+}
+
+void Object::RebuildWorld() const {
+  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1.0f), localScale_);
+  if (parent_) {
+    const WorldTransform& p = parent_->World();
+    world_.position = Vec3(p.matrix * Vec4(localPosition_, 1.0f));
+    world_.matrix = p.matrix * local;
+    world_.rotation = p.rotation * localRotation_;
+    world_.scale = p.scale * localScale_;
+  } else {
+    world_.position = localPosition_;
+    world_.matrix = local;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  worldDirty_ = false;
 }
 
 Mat4 Object::worldToLocal() const {
-  return glm::inverse(localToWorld());
+  if (worldDirty_ || inverseDirty_) {
+    worldToLocal_ = glm::inverse(World().matrix);
+    inverseDirty_ = false;
+  }
+  return worldToLocal_;
 }
 
 Vec3 Object::TransformPoint(const Vec3& p) const {
@@ -109,24 +146,14 @@ Vec3 Object::InverseTransformPoint(const Vec3& p) const {
   return Vec3(worldToLocal() * Vec4(p, 1.0f));
 }
 
-Vec3 Object::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Object::SetPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-Quat Object::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  MarkWorldDirty();
 }
 
 void Object::SetRotation(const Quat& q) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-}
-
-Vec3 Object::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  MarkWorldDirty();
 }
 
 void Object::LookAt(const Vec3& target, const Vec3& worldUp) {
@@ -143,22 +170,23 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
       return;
     }
   }
-  const bool was = activeInHierarchy();
+  const bool was = activeInHierarchy_;
   const Vec3 wp = position();
   const Quat wr = rotation();
   const Vec3 ws = lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  MarkWorldDirty();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.0f);
-    localScale_ =
-        Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+    SetLocalScale(Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
+                       ps.z != 0 ? ws.z / ps.z : 0));
   }
-  const bool now = activeInHierarchy();
-  if (was != now) DeliverActivation(now);
+  RefreshActiveInHierarchy();
+  if (was != activeInHierarchy_) DeliverActivation(activeInHierarchy_);
 }
 
 Object* Object::GetChild(int index) const {

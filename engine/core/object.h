@@ -1,5 +1,8 @@
 // Named scene object: tag, active flag, transform, ordered children, components.
 // Objects belong to a Scene; Destroy takes effect at the end of the frame.
+// The world transform and the active-in-hierarchy flag are cached: a change of
+// the local transform or of the parent marks the subtree dirty, and the cache
+// is rebuilt with the same arithmetic as the plain computation on next use.
 #pragma once
 
 #include <cmath>
@@ -25,7 +28,7 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -33,7 +36,7 @@ class Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool isDestroyed() const { return destroyed_; }
   Scene* scene() const { return scene_; }
@@ -41,25 +44,35 @@ class Object {
 
   // Transform, local.
   const Vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    MarkWorldDirty();
+  }
   const Quat& localRotation() const { return localRotation_; }
   // A unit quaternion is kept bit for bit, so a pose put back reads as it was.
   void SetLocalRotation(const Quat& q) {
     localRotation_ = std::abs(glm::dot(q, q) - 1.0f) < 1e-6f ? q : glm::normalize(q);
+    MarkWorldDirty();
   }
   Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& e) { localRotation_ = EulerToQuat(e); }
+  void SetLocalEulerAngles(const Vec3& e) {
+    localRotation_ = EulerToQuat(e);
+    MarkWorldDirty();
+  }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    MarkWorldDirty();
+  }
 
   // Transform, world.
-  Vec3 position() const;
+  Vec3 position() const { return World().position; }
   void SetPosition(const Vec3& p);
-  Quat rotation() const;
+  Quat rotation() const { return World().rotation; }
   void SetRotation(const Quat& q);
   Vec3 eulerAngles() const { return QuatToEuler(rotation()); }
   void SetEulerAngles(const Vec3& e) { SetRotation(EulerToQuat(e)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return World().scale; }
   Vec3 forward() const { return rotation() * kForward; }
   Vec3 right() const { return rotation() * kRight; }
   Vec3 up() const { return rotation() * kUp; }
@@ -69,11 +82,16 @@ class Object {
   void Rotate(const Vec3& eulerDegrees) {
     SetLocalRotation(localRotation_ * EulerToQuat(eulerDegrees));
   }
-  Mat4 localToWorld() const;
+  Mat4 localToWorld() const { return World().matrix; }
   Mat4 worldToLocal() const;
   Vec3 TransformPoint(const Vec3& p) const;
   Vec3 InverseTransformPoint(const Vec3& p) const;
   Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }
+
+  // Calls `observer` whenever the world transform of an object marked with
+  // SetMoveObserved goes stale (a local change here or above, a new parent).
+  static void SetMoveObserver(void (*observer)(Object*));
+  void SetMoveObserved(bool on) { moveObserved_ = on; }
 
   // Hierarchy.
   Object* parent() const { return parent_; }
@@ -115,12 +133,36 @@ class Object {
   Object();
   Component* Attach(std::unique_ptr<Component> c);
   void DeliverActivation(bool becameActive);
+  // Recomputes the cached active-in-hierarchy flag here and, where it changed, below.
+  void RefreshActiveInHierarchy();
+  // Marks this subtree's world transforms stale. A stale object's descendants
+  // are always stale too, so the walk stops at the first stale one.
+  void MarkWorldDirty() {
+    if (!worldDirty_) MarkSubtreeDirty();
+  }
+  void MarkSubtreeDirty();
+
+  struct WorldTransform {
+    Vec3 position{0, 0, 0};
+    Mat4 matrix{1.0f};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+  };
+  const WorldTransform& World() const {
+    if (worldDirty_) RebuildWorld();
+    return world_;
+  }
+  void RebuildWorld() const;
 
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
+  bool moveObserved_ = false;
   Scene* scene_ = nullptr;
   uint64_t sequence_ = 0;
   Vec3 localPosition_{0, 0, 0};
@@ -129,6 +171,8 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable WorldTransform world_;
+  mutable Mat4 worldToLocal_{1.0f};
 };
 
 // Marks for destruction at the end of the frame (with all children).
@@ -143,6 +187,7 @@ template <class T, class... Args>
 T* Object::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  c->updates_ = !kKeepsEmptyUpdate<T>;
   if constexpr (std::is_copy_constructible_v<T>) {
     c->cloner_ = [](const Component& src) -> std::unique_ptr<Component> {
       return std::make_unique<T>(static_cast<const T&>(src));

@@ -31,6 +31,7 @@ Object* Scene::NewObject(std::string name) {
   o->name_ = std::move(name);
   o->scene_ = this;
   o->sequence_ = nextSequence_++;
+  byName_[o->name_].push_back(o.get());
   objects_.push_back(std::move(o));
   return objects_.back().get();
 }
@@ -38,6 +39,28 @@ Object* Scene::NewObject(std::string name) {
 void Scene::Register(Component* c) {
   c->sequence_ = nextSequence_++;
   components_.push_back(c);
+  pendingStarts_.Add(c);
+}
+
+void Scene::Wake(Component* c) {
+  if (c->destroyed_) return;
+  if (!c->started_) {
+    pendingStarts_.Add(c);
+  } else if (c->updates_) {
+    updaters_.Add(c);
+  }
+}
+
+void Scene::Renamed(Object* o, const std::string& oldName) {
+  if (auto it = byName_.find(oldName); it != byName_.end()) {
+    std::erase(it->second, o);
+    if (it->second.empty()) byName_.erase(it);
+  }
+  std::vector<Object*>& list = byName_[o->name_];
+  auto at = std::upper_bound(list.begin(), list.end(), o, [](const Object* a, const Object* b) {
+    return a->sequence_ < b->sequence_;
+  });
+  list.insert(at, o);
 }
 
 Object* Scene::Find(std::string_view name) {
@@ -45,9 +68,11 @@ Object* Scene::Find(std::string_view name) {
 }
 
 Object* Scene::FindObject(std::string_view name, bool includeInactive) const {
-  for (const auto& o : objects_) {
-    if (o->destroyed_ || o->name_ != name) continue;
-    if (includeInactive || o->activeInHierarchy()) return o.get();
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return nullptr;
+  for (Object* o : it->second) {
+    if (o->destroyed_) continue;
+    if (includeInactive || o->activeInHierarchy_) return o;
   }
   return nullptr;
 }
@@ -68,23 +93,29 @@ std::vector<Object*> Scene::roots() const {
   return out;
 }
 
+namespace {
+bool Asleep(const Component* c) {
+  return c->isDestroyed() || !c->enabled() || !c->object()->activeInHierarchy();
+}
+}  // namespace
+
 void Scene::RunStarts() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ || c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
+  if (pendingStarts_.empty()) return;
+  // Components created during this phase wait a frame.
+  pendingStarts_.Walk(nextSequence_, [this](Component* c) {
+    if (c->started_ || Asleep(c)) return;
     c->started_ = true;
+    if (c->updates_) updaters_.Add(c);
     c->Start();
-  }
+  });
+  pendingStarts_.RemoveIf([](const Component* c) { return c->started_ || Asleep(c); });
 }
 
 void Scene::RunUpdates() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
-    c->Update();
-  }
+  updaters_.Walk(nextSequence_, [](Component* c) {
+    if (!Asleep(c)) c->Update();
+  });
+  updaters_.RemoveIf(Asleep);
 }
 
 void Scene::DestroyNow(Object* o) {
@@ -120,6 +151,8 @@ void Scene::ProcessDestroyed() {
       DestroyNow(o);
       if (o->parent_) std::erase(o->parent_->children_, o);
       o->parent_ = nullptr;
+      o->MarkWorldDirty();
+      o->RefreshActiveInHierarchy();
       std::vector<Object*> stack{o};
       while (!stack.empty()) {
         Object* x = stack.back();
@@ -128,9 +161,17 @@ void Scene::ProcessDestroyed() {
         for (Object* ch : x->children_) stack.push_back(ch);
       }
     }
+    for (const Object* x : gone) {
+      auto it = byName_.find(x->name_);
+      std::erase(it->second, x);
+      if (it->second.empty()) byName_.erase(it);
+    }
     std::erase_if(components_, [&](Component* c) {
       return c->destroyed_ && (gone.count(c->object_) || !c->object_->destroyed_);
     });
+    const auto freed = [&](const Component* c) { return c->destroyed_ || gone.count(c->object_); };
+    pendingStarts_.RemoveIf(freed);
+    updaters_.RemoveIf(freed);
     for (Component* c : comps) {
       if (c->object_->destroyed_) continue;
       std::erase_if(c->object_->components_, [&](const auto& p) { return p.get() == c; });
@@ -144,7 +185,6 @@ struct EngineState {
   std::unique_ptr<Scene> scene;
   std::map<std::string, Engine::SceneBuilder> builders;
   std::string pending;
-  std::function<void()> render;
   std::vector<std::function<void()>> frameHooks;
 };
 EngineState& State() {
@@ -205,7 +245,6 @@ void Engine::Step(float unscaledDelta) {
     name.swap(s.pending);
     LoadSceneNow(name);
   }
-  if (s.render) s.render();
 }
 
 void Engine::StepFixed() {
@@ -220,17 +259,12 @@ void Engine::AddFrameHook(std::function<void()> hook) {
   State().frameHooks.push_back(std::move(hook));
 }
 
-void Engine::SetRenderHook(std::function<void()> hook) {
-  State().render = std::move(hook);
-}
-
 void Engine::Reset() {
   auto& s = State();
   std::unique_ptr<Scene> old = std::move(s.scene);
   old.reset();
   s.scene.reset();
   s.pending.clear();
-  s.render = nullptr;
   Time::Reset();
 }
 

@@ -3,15 +3,18 @@
 //
 // Frame order (docs/architecture.md): time advances; pending Starts in creation
 // order; Updates in creation order; routines resumed; destruction; a requested
-// scene load; render. Objects created during a phase get their Start next frame.
+// scene load. Objects created during a phase get their Start next frame. The
+// frame loop draws after the steps of a display frame (engine/platform/app.cpp).
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/componentQueue.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -50,10 +53,25 @@ class Scene {
   Object* NewObject(std::string name);
   void Register(Component* c);
   void DestroyNow(Object* o);
+  void Renamed(Object* o, const std::string& oldName);
+  // `c` may have become able to start or update (created, enabled, activated).
+  void Wake(Component* c);
+
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
 
   std::string name_;
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::vector<Component*> components_;            // creation order
+  // Objects by name, each list in creation order (destroyed ones until they go).
+  std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> byName_;
+  // The Start and Update phases walk only these: the components that may
+  // start (not started yet) or update (started, with an Update of their own)
+  // and were enabled and active when last seen. Wake puts a component back.
+  ComponentQueue pendingStarts_;
+  ComponentQueue updaters_;
   std::vector<Object*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   RoutineScheduler routines_;
@@ -83,8 +101,6 @@ class Engine {
   // Called every frame after the routines, before destruction (network polling).
   // Hooks are kept across Reset.
   static void AddFrameHook(std::function<void()> hook);
-  // Called at the end of each frame (drawing); empty headless.
-  static void SetRenderHook(std::function<void()> hook);
   // Fresh empty scene and clock (tests).
   static void Reset();
 };

@@ -2,37 +2,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/physics/colliderGrid.h"
 
 namespace eng {
 
 namespace {
-// Never destroyed: colliders of a scene torn down at exit still unregister.
-std::vector<BoxCollider*>& Registry() {
-  static auto* all = new std::vector<BoxCollider*>();
-  return *all;
-}
 constexpr float kInside = 1e-5f;  // origin this close inside a face counts as outside
+
+Physics::CrossCheck crossCheckCounts;
+bool crossCheckOn = false;
 }  // namespace
 
 BoxCollider::BoxCollider() {
-  Registry().push_back(this);
+  ColliderGrid::Get().Add(this);
 }
-BoxCollider::BoxCollider(const Vec3& c, const Vec3& s) : center(c), size(s) {
-  Registry().push_back(this);
+BoxCollider::BoxCollider(const Vec3& c, const Vec3& s) : center_(c), size_(s) {
+  ColliderGrid::Get().Add(this);
 }
 BoxCollider::BoxCollider(const BoxCollider& o)
-    : Component(o), center(o.center), size(o.size), isTrigger(o.isTrigger) {
-  Registry().push_back(this);
+    : Component(o), isTrigger(o.isTrigger), center_(o.center_), size_(o.size_) {
+  ColliderGrid::Get().Add(this);
 }
 BoxCollider::~BoxCollider() {
-  std::erase(Registry(), this);
+  ColliderGrid::Get().Remove(this);
+}
+
+void BoxCollider::SetCenter(const Vec3& c) {
+  center_ = c;
+  ColliderGrid::Get().MarkStale(this);
+}
+
+void BoxCollider::SetSize(const Vec3& s) {
+  size_ = s;
+  ColliderGrid::Get().MarkStale(this);
 }
 
 const std::vector<BoxCollider*>& Physics::colliders() {
-  return Registry();
+  return ColliderGrid::Get().all();
+}
+
+void Physics::SetCrossCheck(bool on) {
+  crossCheckOn = on;
+  crossCheckCounts = {};
+}
+
+const Physics::CrossCheck& Physics::crossCheck() {
+  return crossCheckCounts;
 }
 
 float Physics::IntersectBox(const BoxCollider& box, const Vec3& origin, const Vec3& dir,
@@ -42,8 +63,8 @@ float Physics::IntersectBox(const BoxCollider& box, const Vec3& origin, const Ve
   const Quat rot = o->rotation();
   const Quat inv = glm::inverse(rot);
   const Vec3 scale = glm::abs(o->lossyScale());
-  const Vec3 centerWorld = o->TransformPoint(box.center);
-  const Vec3 half = glm::abs(box.size) * scale * 0.5f;
+  const Vec3 centerWorld = o->TransformPoint(box.center());
+  const Vec3 half = glm::abs(box.size()) * scale * 0.5f;
   const Vec3 lo = inv * (origin - centerWorld);
   const Vec3 ld = inv * dir;
 
@@ -94,16 +115,46 @@ float Physics::IntersectBox(const BoxCollider& box, const Vec3& origin, const Ve
   return tmin;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction,
-                                            float maxDistance, bool hitTriggers) {
-  std::vector<RaycastHit> hits;
-  const float len = glm::length(direction);
-  if (len < 1e-9f) return hits;
-  const Vec3 dir = direction / len;
-  for (BoxCollider* c : Registry()) {
-    if (!c->isActiveAndEnabled() || (c->isTrigger && !hitTriggers)) continue;
+namespace {
+
+bool Skipped(const BoxCollider* c, bool hitTriggers) {
+  return !c->isActiveAndEnabled() || (c->isTrigger && !hitTriggers);
+}
+
+// The colliders a ray along the unit `dir` may hit within maxDistance, in
+// creation order: the grid's pick, or every collider for a ray it cannot serve.
+const std::vector<BoxCollider*>& Candidates(const Vec3& origin, const Vec3& dir,
+                                            float maxDistance) {
+  static std::vector<BoxCollider*> picked;
+  const Vec3 end = origin + dir * std::max(maxDistance, 0.0f);
+  ColliderGrid& grid = ColliderGrid::Get();
+  if (grid.Gather(glm::min(origin, end), glm::max(origin, end), picked)) return picked;
+  return grid.all();
+}
+
+bool Nearest(const std::vector<BoxCollider*>& boxes, const Vec3& origin, const Vec3& dir,
+             float maxDistance, RaycastHit& hit, bool hitTriggers) {
+  float best = std::numeric_limits<float>::max();
+  bool found = false;
+  for (BoxCollider* c : boxes) {
+    if (Skipped(c, hitTriggers)) continue;
     Vec3 n;
-    const float t = IntersectBox(*c, origin, dir, maxDistance, &n);
+    const float t = Physics::IntersectBox(*c, origin, dir, maxDistance, &n);
+    if (t < 0 || t >= best) continue;
+    best = t;
+    hit = {c->object(), c, origin + dir * t, n, t};
+    found = true;
+  }
+  return found;
+}
+
+std::vector<RaycastHit> AllHits(const std::vector<BoxCollider*>& boxes, const Vec3& origin,
+                                const Vec3& dir, float maxDistance, bool hitTriggers) {
+  std::vector<RaycastHit> hits;
+  for (BoxCollider* c : boxes) {
+    if (Skipped(c, hitTriggers)) continue;
+    Vec3 n;
+    const float t = Physics::IntersectBox(*c, origin, dir, maxDistance, &n);
     if (t < 0) continue;
     hits.push_back({c->object(), c, origin + dir * t, n, t});
   }
@@ -113,22 +164,60 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
   return hits;
 }
 
+bool SameBits(const Vec3& a, const Vec3& b) {
+  return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+
+bool SameHit(const RaycastHit& a, const RaycastHit& b) {
+  return a.collider == b.collider && a.object == b.object && SameBits(a.point, b.point) &&
+         SameBits(a.normal, b.normal) && std::memcmp(&a.distance, &b.distance, sizeof(float)) == 0;
+}
+
+void CountCheck(bool same, const Vec3& origin, const Vec3& dir, float maxDistance) {
+  ++crossCheckCounts.queries;
+  if (same) return;
+  if (crossCheckCounts.mismatches++ < 10) {
+    Log::Error("ray cast index disagrees with the test of every box: origin (" +
+               std::to_string(origin.x) + ", " + std::to_string(origin.y) + ", " +
+               std::to_string(origin.z) + ") direction (" + std::to_string(dir.x) + ", " +
+               std::to_string(dir.y) + ", " + std::to_string(dir.z) + ") distance " +
+               std::to_string(maxDistance));
+  }
+}
+
+}  // namespace
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction,
+                                            float maxDistance, bool hitTriggers) {
+  const float len = glm::length(direction);
+  if (len < 1e-9f) return {};
+  const Vec3 dir = direction / len;
+  std::vector<RaycastHit> hits =
+      AllHits(Candidates(origin, dir, maxDistance), origin, dir, maxDistance, hitTriggers);
+  if (crossCheckOn) {
+    const std::vector<RaycastHit> every =
+        AllHits(colliders(), origin, dir, maxDistance, hitTriggers);
+    bool same = every.size() == hits.size();
+    for (size_t i = 0; same && i < hits.size(); ++i) same = SameHit(hits[i], every[i]);
+    CountCheck(same, origin, dir, maxDistance);
+  }
+  return hits;
+}
+
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
                       bool hitTriggers) {
   const float len = glm::length(direction);
   if (len < 1e-9f) return false;
   const Vec3 dir = direction / len;
-  float best = std::numeric_limits<float>::max();
-  bool found = false;
-  for (BoxCollider* c : Registry()) {
-    if (!c->isActiveAndEnabled() || (c->isTrigger && !hitTriggers)) continue;
-    Vec3 n;
-    const float t = IntersectBox(*c, origin, dir, maxDistance, &n);
-    if (t < 0 || t >= best) continue;
-    best = t;
-    hit = {c->object(), c, origin + dir * t, n, t};
-    found = true;
+  RaycastHit got;
+  const bool found =
+      Nearest(Candidates(origin, dir, maxDistance), origin, dir, maxDistance, got, hitTriggers);
+  if (crossCheckOn) {
+    RaycastHit every;
+    const bool foundEvery = Nearest(colliders(), origin, dir, maxDistance, every, hitTriggers);
+    CountCheck(found == foundEvery && (!found || SameHit(got, every)), origin, dir, maxDistance);
   }
+  if (found) hit = got;
   return found;
 }
 

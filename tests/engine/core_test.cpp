@@ -1,12 +1,14 @@
 // The object, component and frame-order contract of the engine.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/random.h"
 
 using namespace eng;
 
@@ -343,6 +345,175 @@ TEST_F(EngineTest, SceneLoadEndsOldObjectsAndRoutines) {
   EXPECT_NE(Scene::Find("inB"), nullptr);
   EXPECT_EQ(Engine::scene().routines().Count(), 0u);
   EXPECT_FALSE(Engine::LoadSceneNow("noSuchScene"));
+}
+
+// The plain computations the caches stand in for: up the parent chain every time.
+Mat4 PlainLocalToWorld(const Object* o) {
+  const Mat4 local = glm::translate(Mat4(1.0f), o->localPosition()) *
+                     glm::mat4_cast(o->localRotation()) * glm::scale(Mat4(1.0f), o->localScale());
+  return o->parent() ? PlainLocalToWorld(o->parent()) * local : local;
+}
+Quat PlainRotation(const Object* o) {
+  return o->parent() ? PlainRotation(o->parent()) * o->localRotation() : o->localRotation();
+}
+Vec3 PlainScale(const Object* o) {
+  return o->parent() ? PlainScale(o->parent()) * o->localScale() : o->localScale();
+}
+Vec3 PlainPosition(const Object* o) {
+  return o->parent() ? Vec3(PlainLocalToWorld(o->parent()) * Vec4(o->localPosition(), 1.0f))
+                     : o->localPosition();
+}
+bool PlainActive(const Object* o) {
+  for (; o; o = o->parent()) {
+    if (!o->activeSelf()) return false;
+  }
+  return true;
+}
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Random edits of a tree (local moves, world moves, re-parenting with and
+// without keeping the pose, activation): after each, every object's cached
+// world transform and active flag are bit for bit the plain computation's.
+TEST_F(EngineTest, CachedWorldAndActiveFlagsAreThePlainComputation) {
+  Random::InitState(3);
+  const auto r = [] { return Random::Range(-3.0f, 3.0f); };
+  std::vector<Object*> all;
+  for (int i = 0; i < 40; ++i) {
+    Object* parent = i > 0 && i % 4 ? all[Random::Range(0, i)] : nullptr;
+    all.push_back(Object::Create("o" + std::to_string(i), parent));
+  }
+  for (int round = 0; round < 400; ++round) {
+    Object* o = all[Random::Range(0, 40)];
+    switch (Random::Range(0, 8)) {
+      case 0:
+        o->SetLocalPosition({r(), r(), r()});
+        break;
+      case 1:
+        o->SetLocalEulerAngles({r() * 60, r() * 60, r() * 60});
+        break;
+      case 2:
+        o->SetLocalScale({1 + r() / 4, 1 + r() / 4, 1 + r() / 4});
+        break;
+      case 3:
+        o->SetPosition({r(), r(), r()});
+        break;
+      case 4:
+        o->SetRotation(EulerToQuat({r() * 60, r() * 60, 0}));
+        break;
+      case 5:
+        o->SetParent(all[Random::Range(0, 40)], Random::Range(0, 2) == 0);
+        break;
+      case 6:
+        o->SetParent(nullptr);
+        break;
+      case 7:
+        o->SetActive(!o->activeSelf());
+        break;
+    }
+    // Read a few first, so some caches are fresh and some stale when checked.
+    for (int k = 0; k < 3; ++k) all[Random::Range(0, 40)]->position();
+    for (const Object* x : all) {
+      ASSERT_TRUE(SameBits(x->localToWorld(), PlainLocalToWorld(x))) << round << " " << x->name();
+      ASSERT_TRUE(SameBits(x->position(), PlainPosition(x))) << round << " " << x->name();
+      ASSERT_TRUE(SameBits(x->rotation(), PlainRotation(x))) << round << " " << x->name();
+      ASSERT_TRUE(SameBits(x->lossyScale(), PlainScale(x))) << round << " " << x->name();
+      ASSERT_TRUE(SameBits(x->worldToLocal(), glm::inverse(PlainLocalToWorld(x))));
+      ASSERT_EQ(x->activeInHierarchy(), PlainActive(x)) << round << " " << x->name();
+    }
+  }
+}
+
+// Enables a component in its Start and activates an object in its Update
+// (when set), so components wake one another during a phase.
+class Waker : public Component {
+ public:
+  explicit Waker(std::string n) : name(std::move(n)) {}
+  std::string name;
+  Component* enableOnStart = nullptr;
+  Object* activateOnUpdate = nullptr;
+  void Start() override {
+    events.push_back(name + ".Start");
+    if (enableOnStart) enableOnStart->SetEnabled(true);
+  }
+  void Update() override {
+    events.push_back(name + ".Update");
+    if (activateOnUpdate) activateOnUpdate->SetActive(true);
+  }
+};
+
+class Base : public Component {};
+class HiddenUpdate : public Base {
+ public:
+  int ticks = 0;
+
+ private:
+  void Update() override { ++ticks; }
+};
+
+// The Start and Update phases walk only the components that may start or
+// update, and keep the order of a walk over all: a component woken behind the
+// walk's position is still reached in the same phase, one before it waits.
+TEST_F(EngineTest, ComponentsWokenDuringAPhaseKeepTheWalkOrder) {
+  auto* a = Object::Create("a")->AddComponent<Waker>("a");
+  auto* b = Object::Create("b")->AddComponent<Waker>("b");
+  auto* c = Object::Create("c")->AddComponent<Waker>("c");
+  Object* dObject = Object::Create("d");
+  dObject->AddComponent<Waker>("d");
+  b->SetEnabled(false);
+  c->SetEnabled(false);
+  dObject->SetActive(false);
+  a->enableOnStart = c;  // behind a: starts in this phase
+  c->enableOnStart = b;  // before c: waits for the next frame
+  c->activateOnUpdate = dObject;
+  Engine::StepFixed();
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Start", "c.Start", "a.Update", "c.Update"}));
+  events.clear();
+  c->activateOnUpdate = nullptr;
+  Engine::StepFixed();
+  EXPECT_EQ(events, (std::vector<std::string>{"b.Start", "d.Start", "a.Update", "b.Update",
+                                              "c.Update", "d.Update"}));
+  events.clear();
+  // Put to sleep and woken again, a started component updates again.
+  b->SetEnabled(false);
+  dObject->SetActive(false);
+  Engine::StepFixed();
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "c.Update"}));
+  events.clear();
+  b->SetEnabled(true);
+  dObject->SetActive(true);
+  Engine::StepFixed();
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "d.Update"}));
+  // An override the engine cannot see from outside still runs, also in a copy.
+  auto* hidden = Object::Create("h")->AddComponent<HiddenUpdate>();
+  Object* copy = Instantiate(*hidden->object());
+  Engine::RunFrames(2);
+  EXPECT_EQ(hidden->ticks, 2);
+  EXPECT_EQ(copy->GetComponent<HiddenUpdate>()->ticks, 2);
+}
+
+// Lookups by name answer the first active object of that name in creation
+// order, through renames, deactivation and destruction.
+TEST_F(EngineTest, FindByNameKeepsCreationOrder) {
+  Object* first = Object::Create("x");
+  Object* second = Object::Create("y");
+  second->SetName("x");
+  EXPECT_EQ(Scene::Find("x"), first);
+  EXPECT_EQ(Scene::Find("y"), nullptr);
+  first->SetName("z");
+  EXPECT_EQ(Scene::Find("x"), second);
+  first->SetName("x");  // renamed later, still created first
+  EXPECT_EQ(Scene::Find("x"), first);
+  first->SetActive(false);
+  EXPECT_EQ(Scene::Find("x"), second);
+  EXPECT_EQ(Engine::scene().FindObject("x", true), first);
+  Destroy(first);
+  EXPECT_EQ(Engine::scene().FindObject("x", true), second);
+  Engine::StepFixed();
+  EXPECT_EQ(Scene::Find("x"), second);
+  EXPECT_EQ(Scene::Find("z"), nullptr);
 }
 
 }  // namespace

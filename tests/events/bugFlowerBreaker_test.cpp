@@ -86,25 +86,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BloomCase{"secondOnly", {false, true}, {1, 1, 1, 1, 1, 1}}),
     [](const ::testing::TestParamInfo<BloomCase>& info) { return std::string(info.param.name); });
 
-TEST(BugFlowerBreaker, ACharacterOnAFlowerFallsWhenThePotsClose) {
-  eventPlay play("event_bugFlowerBreaker.stage");
+TEST(BugFlowerBreaker, ABloomedFlowerIsAStepUntilTheInsectsEatIt) {
+  eventPlay play("event_flowerStep.stage");
   auto& swarm = Swarm(play);
-  ASSERT_EQ(swarm.flowerPots.size(), 2u);
-  block_flowerPot* pot = swarm.flowerPots[1];
-  pot->OpenFlower();
-  // Kolu stands on the flower, two cells above the pot.
+  ASSERT_EQ(swarm.flowerPots.size(), 1u);
+  block_flowerPot* pot = swarm.flowerPots[0];
   puzzleCharaBase& kolu = play.Chara(0);
   const eng::Vec3 onFlower = pot->object()->position() + eng::Vec3(0, 2, 0);
-  kolu.object()->SetPosition(onFlower);
-  kolu.moveToPos = onFlower;
-  kolu.ReloadCheckFall();
-  play.Settle();
-  ASSERT_EQ(kolu.object()->position(), onFlower) << "a bloomed flower carries a character";
+  // The acorn rolls onto the pot; the next step climbs the flower it leaves.
+  ASSERT_TRUE(play.Play("mr,mr"));
+  ASSERT_TRUE(pot->isFlowerOpen);
+  EXPECT_EQ(kolu.object()->position(), onFlower) << "climbed like a one-high block";
+  play.Seconds(1);
+  EXPECT_EQ(kolu.object()->position(), onFlower) << "a bloomed flower carries a character";
+  EXPECT_EQ(play.pm().step, 2);
   play.pm().PlayPuzzleEventAction();
   play.Seconds(3.9f);
   EXPECT_EQ(kolu.object()->position(), onFlower) << "still standing while the flower is eaten";
   play.Seconds(1);
   play.Settle();
+  EXPECT_FALSE(pot->isFlowerOpen);
   EXPECT_EQ(kolu.object()->position(), onFlower - eng::Vec3(0, 1, 0)) << "down onto the pot";
 }
 

@@ -78,7 +78,7 @@ TEST_P(LooksChara, ClipsMoveOnlyTheModelAndOneShotsEndAtRest) {
   Object* anchor = chara->FindChild("chara");
   auto* box = chara->GetComponent<eng::BoxCollider>();
   ASSERT_TRUE(a && anchor && box);
-  const eng::Vec3 center = box->center, size = box->size;
+  const eng::Vec3 center = box->center(), size = box->size();
   for (const std::string& s : kCharaStates) {
     a->Play(s, -1, 0);
     for (int i = 0; i < 150; ++i) {
@@ -87,8 +87,8 @@ TEST_P(LooksChara, ClipsMoveOnlyTheModelAndOneShotsEndAtRest) {
       ASSERT_EQ(anchor->localPosition(), eng::Vec3(0)) << s;
       ASSERT_EQ(anchor->localScale(), eng::Vec3(1)) << s;
     }
-    EXPECT_EQ(box->center, center);
-    EXPECT_EQ(box->size, size);
+    EXPECT_EQ(box->center(), center);
+    EXPECT_EQ(box->size(), size);
   }
   // One-shots hold the rest pose once they have played through.
   for (const char* s : {"step", "press", "gimmickOperation_switch", "crime", "slip", "onChara"}) {

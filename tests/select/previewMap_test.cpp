@@ -85,12 +85,26 @@ TEST_F(PreviewMap, FixtureLineHoldsEachKindInItsSlot) {
 
 TEST_F(PreviewMap, BadRangesAreRefusedAndNothingIsWritten) {
   std::ofstream(csv) << "kept\n";
-  for (const char* range : {"5 2", "0 75", "-1 3", "x 3", "3", "0 10"}) {
+  for (const char* range : {"5 2", "0 75", "-1 3", "x 3", "3"}) {
     const ToolRun r = RunTool(kTool + range + " --csv " + csv.string());
     EXPECT_NE(r.status, 0) << range;
     EXPECT_EQ(Lines(csv), std::vector<std::string>{"kept"}) << range;
   }
   EXPECT_NE(RunTool(kTool + "0 1").status, 0);  // no --csv
+}
+
+// A range over a stage that has no stage file yet is refused.
+TEST_F(PreviewMap, RangeOverAStageWithoutAFileIsRefused) {
+  int missing = -1;
+  for (int id = 0; id < puzzleData::kStageCount && missing < 0; ++id) {
+    const std::string code = puzzleData::GetPuzzleInfo(id, puzzleData::getPuzzleCode);
+    if (!fs::exists(fs::path(KOLU_SOURCE_DIR) / "content/stages" / (code + ".stage"))) missing = id;
+  }
+  if (missing < 0) GTEST_SKIP() << "every stage has its file";
+  std::ofstream(csv) << "kept\n";
+  const std::string range = "0 " + std::to_string(missing);
+  EXPECT_NE(RunTool(kTool + range + " --csv " + csv.string()).status, 0) << range;
+  EXPECT_EQ(Lines(csv), std::vector<std::string>{"kept"}) << range;
 }
 
 TEST_F(PreviewMap, CompiledTableEqualsWhatTheToolWrites) {

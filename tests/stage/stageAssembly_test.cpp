@@ -75,8 +75,8 @@ TEST_F(StageAssembly, FileBuildsTheLayoutTreeWithItsSettings) {
     ASSERT_NE(p, nullptr) << i;
     auto* box = o->GetComponent<eng::BoxCollider>();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->size, eng::Vec3(1, 1, 1));
-    EXPECT_EQ(box->center, eng::Vec3(0, 0, 0));
+    EXPECT_EQ(box->size(), eng::Vec3(1, 1, 1));
+    EXPECT_EQ(box->center(), eng::Vec3(0, 0, 0));
     const eng::Vec3 pos = o->position();
     EXPECT_EQ(pos, glm::round(pos));
     const bool centre = pos == eng::Vec3(0, 0, 0);

@@ -45,8 +45,9 @@ eng::Object* Build(eng::Object* parent) {
   o->AddComponent<eng::BoxCollider>(eng::Vec3{0, 0, 0}, eng::Vec3{1, 1, 1});
   o->AddComponent<block_flowerPot>();
   gimmickShapes::Part(o, "model", pot);
-  // A bloomed flower fills the cell above the pot: a character can stand on it.
-  gimmickShapes::Part(o, "flowerObject", flower)
+  // A bloomed flower fills the cell above the pot. Named "collider", it is solid
+  // to a step (climbed like a one-high block) and to the fall test (stood on).
+  eng::Object::Create("collider", gimmickShapes::Part(o, "flowerObject", flower))
       ->AddComponent<eng::BoxCollider>(eng::Vec3{0, 1, 0}, eng::Vec3{1, 1, 1});
   return o;
 }
