@@ -3,11 +3,13 @@
 // first tap, a stage cleared, the clear still there after a reload; moves
 // undone and redone by buttons and keys before a clear; the canvas
 // following portrait, landscape and the pixel ratio; 60 or 30 (eco) frames a
-// second; a refused storage said to the player. Pictures go to
+// second; an input script giving the desktop game's turn hashes; a refused
+// storage said to the player. Pictures go to
 // build-web/screenshots/. Run by `make web-test` (node --test).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
@@ -22,6 +24,7 @@ const { chromium } = require('playwright-core');
 const { startServer } = await import(join(ROOT, 'tools', 'web', 'serve.mjs'));
 
 const STAGE = 0;
+const DESKTOP_GAME = process.env.KOLU_DESKTOP_GAME || join(ROOT, 'build', 'src', 'kolu');
 const PHONE = { viewport: { width: 390, height: 760 }, deviceScaleFactor: 2, hasTouch: true };
 
 // The machine's Chromium: KOLU_CHROMIUM, else the first chromium on PATH.
@@ -51,6 +54,28 @@ function solutionMoves(code) {
       assert.ok(action in names, `stage ${code}: "${action}" is not a move the pad makes`);
       return names[action];
     });
+}
+
+// An input script tapping the first `count` moves of a stage's solution on
+// the move pad, half a second apart from 3 s on.
+function padScript(code, count) {
+  return solutionMoves(code).slice(0, count)
+    .map((move, i) => `${(3 + 0.5 * i).toFixed(1)} tap name:moveButton/buttonSET/${move}`)
+    .join('\n') + '\n';
+}
+
+// The turn hashes of the desktop game playing `script` on the stage headless
+// for `frames` steps.
+function desktopTurnHashes(script, frames) {
+  const dir = mkdtempSync(join(tmpdir(), 'kolu-web-'));
+  try {
+    writeFileSync(join(dir, 'script.txt'), script);
+    execFileSync(DESKTOP_GAME, ['--headless', '--stage', String(STAGE), '--no-sound', '--data-dir', join(dir, 'data'),
+      '--input-script', join(dir, 'script.txt'), '--turn-hashes', join(dir, 'hashes.txt'), '--frames', String(frames)]);
+    return readFileSync(join(dir, 'hashes.txt'), 'utf8').split('\n').filter(Boolean);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 let server, browser, base;
@@ -335,6 +360,20 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
       assert.ok(rate >= low && rate <= high, `eco ${eco}: ${rate} frames in a second`);
       await context.close();
     }
+  });
+
+  test('the same input script gives the same world hash after every turn as the desktop game headless', async () => {
+    const script = padScript('a0', 8);
+    const frames = 60 * 8;  // past the last tap by a second
+    const expected = desktopTurnHashes(script, frames);
+    assert.equal(expected.length, 8, 'one hash per move');
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript((s) => { window.koluInputScript = s; }, script);
+    // Software WebGL draws slowly here: the steps are the same, only later.
+    const page = await openPage(context, `?stage=${STAGE}&nosound`);
+    await page.waitForFunction((f) => window.kolu.frames() >= f, frames, { timeout: 240000 });
+    assert.deepEqual(await page.evaluate(() => window.kolu.turnHashes()), expected);
+    await context.close();
   });
 
   test('a refused storage is said to the player, and the game goes on', async () => {
