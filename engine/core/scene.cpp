@@ -174,7 +174,9 @@ void Scene::ProcessDestroyed() {
     updaters_.RemoveIf(freed);
     for (Component* c : comps) {
       if (c->object_->destroyed_) continue;
-      std::erase_if(c->object_->components_, [&](const auto& p) { return p.get() == c; });
+      Object* o = c->object_;
+      std::erase_if(o->components_, [&](const auto& p) { return p.get() == c; });
+      o->lookups_.clear();
     }
     std::erase_if(objects_, [&](const auto& p) { return gone.count(p.get()) > 0; });
   }
