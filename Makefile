@@ -37,11 +37,12 @@ WEB_OUT := $(abspath $(WEB_BUILD))
 # Debian's emscripten finds its JS parser there even with a Node from elsewhere.
 web web-test: export NODE_PATH := /usr/share/nodejs
 
-# The stage preview maps are made by the desktop kolu-stage, built first.
+# The stage preview maps are made by the desktop kolu-stage, built first; the
+# browser test plays the desktop kolu headless beside the page.
 web: deps
 	bash tools/install-web-deps.sh
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target kolu-stage
+	cmake --build $(BUILD) -j $(JOBS) --target kolu-stage kolu
 	emcmake cmake -S . -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release -DKOLU_TESTS=OFF \
 	  -DKOLU_BENCH=OFF -DKOLU_WEB_OUT=$(WEB_OUT) \
 	  -DKOLU_HOST_STAGE_TOOL=$(abspath $(BUILD))/tools/kolu-stage $(WEB_CMAKE_FLAGS)
@@ -55,7 +56,7 @@ tools/web/node_modules/.package-lock.json: tools/web/package.json tools/web/pack
 	cd tools/web && npm ci --no-audit --no-fund
 
 web-test: web tools/web/node_modules/.package-lock.json
-	KOLU_WEB_DIR=$(WEB_OUT) node --test tests/web/
+	KOLU_WEB_DIR=$(WEB_OUT) KOLU_DESKTOP_GAME=$(abspath $(BUILD))/src/kolu node --test tests/web/
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(WEB_BUILD)

@@ -1,10 +1,12 @@
 // kolu: the game program.
 //   kolu [--demo | --stage ID | --scene NAME] [--data-dir DIR] [--lang ja|en|zh] [--window WxH]
-//        [--screenshot FILE --frames N] [--no-sound] [--input-script FILE] [--headless]
+//        [--screenshot FILE] [--frames N] [--no-sound] [--input-script FILE]
+//        [--turn-hashes FILE] [--headless]
 // Without --demo, --stage or --scene the game starts at the root scene, which opens the title.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/url.h"
 #include "engine/prefs/savedPrefs.h"
-#include "engine/ui/eventSystem.h"
+#include "puzzle/turnHashLog.h"
 #include "stage/puzzleData.h"
 #include "stage/stageFile.h"
 
@@ -29,8 +31,8 @@ int Usage(const std::string& problem) {
       stderr,
       "kolu: %s\n"
       "usage: kolu [--demo | --stage ID | --scene NAME] [--data-dir DIR] [--lang ja|en|zh]\n"
-      "            [--window WxH] [--screenshot FILE --frames N] [--no-sound]\n"
-      "            [--input-script FILE] [--headless]\n",
+      "            [--window WxH] [--screenshot FILE] [--frames N] [--no-sound]\n"
+      "            [--input-script FILE] [--turn-hashes FILE] [--headless]\n",
       problem.c_str());
   return 2;
 }
@@ -85,10 +87,7 @@ int RunHeadless(const std::string& startScene, int frames, const inputScript* sc
     frames = 1 + static_cast<int>(seconds / eng::Time::FixedFrameTime());
   }
   int frame = 0;
-  for (; frame < frames && !(script && script->failed()); ++frame) {
-    eng::EventSystem::Dispatch();
-    eng::Engine::StepFixed();
-  }
+  for (; frame < frames && !(script && script->failed()); ++frame) eng::App::Step();
   eng::Log::Info("kolu: headless run ended in scene \"" + eng::Engine::scene().name() +
                  "\" after " + std::to_string(frame) + " frames");
   eng::Engine::Reset();
@@ -119,6 +118,7 @@ int main(int argc, char** argv) {
   std::optional<inputScript> script;
   bool headless = false;
   bool framesGiven = false;
+  std::string turnHashFile;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -150,6 +150,8 @@ int main(int argc, char** argv) {
       std::string error;
       script = inputScript::Load(argv[++i], &error);
       if (!script) return Usage("--input-script: " + error);
+    } else if (arg == "--turn-hashes" && hasValue) {
+      turnHashFile = argv[++i];
     } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--no-sound") {
@@ -184,9 +186,16 @@ int main(int argc, char** argv) {
     inputScript* s = &*script;
     eng::Engine::AddFrameHook([s] { s->Advance(eng::Time::unscaledTime()); });
   }
+  std::ofstream turnHashes;
+  if (!turnHashFile.empty()) {
+    turnHashes.open(turnHashFile, std::ios::trunc);
+    if (!turnHashes) return Usage("--turn-hashes: cannot write " + turnHashFile);
+    // Line by line, so a run that is stopped keeps what it played.
+    turnHashLog::Start([&turnHashes](const std::string& line) { turnHashes << line << std::endl; });
+  }
   const int status = headless ? RunHeadless(options.startScene, framesGiven ? options.frames : 0,
                                             script ? &*script : nullptr)
                               : eng::App::Run(options);
   if (status != 0 || !script) return status;
-  return ScriptResult(*script, headless || !options.screenshotFile.empty());
+  return ScriptResult(*script, headless || !options.screenshotFile.empty() || framesGiven);
 }

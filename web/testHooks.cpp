@@ -1,6 +1,7 @@
 // What the browser test asks the running game, through Module.ccall: where a
 // named UI element is on the canvas, which scene is open, how the puzzle
-// stands, how many frames ran and whether a stage's clear is saved.
+// stands, how many frames ran, the turn hashes and whether a stage's clear is
+// saved.
 // Read-only; linked into the browser build only.
 #include <emscripten/emscripten.h>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/rectTransform.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
+#include "puzzle/turnHashLog.h"
 
 namespace {
 std::string g_answer;  // kept until the next call, for the page to read
@@ -64,6 +66,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kolu_puzzle_state() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE double kolu_frame_count() {
   return static_cast<double>(eng::Time::frameCount());
+}
+
+// The lines of turnHashLog, one a line ("turn N HASH").
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kolu_turn_hashes() {
+  g_answer.clear();
+  for (const std::string& line : turnHashLog::lines()) g_answer += line + "\n";
+  return g_answer.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int kolu_stage_cleared(int stageID) {

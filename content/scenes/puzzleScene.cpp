@@ -19,6 +19,7 @@
 #include "puzzle/eventTurn.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
+#include "puzzle/puzzleUndo.h"
 #include "puzzle/replayGage.h"
 #include "puzzle/stepCountManager.h"
 #include "puzzleSceneCamera.h"
@@ -69,6 +70,7 @@ void BuildPuzzleScene() {
   blocks->AddComponent<MeshCombiner>();
   blocks->AddComponent<eng::MeshFilter>();
   auto* clear = Object::Create("clearManager")->AddComponent<clearManager>();
+  Object::Create("puzzleUndo")->AddComponent<puzzleUndo>()->puzzleManager = manager;
   Object::Create("stageCreateManager")->AddComponent<stageCreateManager>();
   // The world events come as one template: the owner and its seven inactive events.
   Object* eventObject = eng::Resources::Instantiate("event/puzzleEventManager");

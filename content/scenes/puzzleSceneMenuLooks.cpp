@@ -194,6 +194,21 @@ void RegisterIcons() {
   replay.Circle({48, 48}, 40).Circle({48, 48}, 31, true);
   replay.Polygon({{38, 28}, {68, 48}, {38, 68}});
   Register("ui/puzzle/menu/replay", replay);
+  eng::VectorPath undo;  // a hook arrow back to the left; redo shows it mirrored
+  undo.Polygon({{14, 64}, {40, 86}, {40, 42}});
+  std::vector<eng::Vec2> hook{{40, 70}, {40, 58}};
+  for (int i = 0; i <= 12; ++i) {
+    const float a = 1.5708f - 3.14159f * static_cast<float>(i) / 12;
+    hook.push_back(eng::Vec2(56, 46) + eng::Vec2(std::cos(a), std::sin(a)) * 12.0f);
+  }
+  hook.push_back({30, 34});
+  hook.push_back({30, 22});
+  for (int i = 12; i >= 0; --i) {
+    const float a = 1.5708f - 3.14159f * static_cast<float>(i) / 12;
+    hook.push_back(eng::Vec2(56, 46) + eng::Vec2(std::cos(a), std::sin(a)) * 24.0f);
+  }
+  undo.Polygon(hook);
+  Register("ui/puzzle/menu/undo", undo);
 }
 
 }  // namespace puzzleSceneMenuLooks

@@ -11,10 +11,12 @@
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inputField.h"
+#include "engine/ui/keyBinding.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/sprites.h"
 #include "engine/ui/text.h"
 #include "puzzle/puzzleManager.h"
+#include "puzzle/puzzleUndo.h"
 #include "puzzleSceneBackGround.h"
 #include "puzzleSceneMenuLooks.h"
 #include "templates/ui/uiKit.h"
@@ -22,12 +24,14 @@
 #include "ui/puzzle/menuButton.h"
 #include "ui/puzzle/menuManager.h"
 #include "ui/puzzle/moveButton.h"
+#include "ui/puzzle/puzzleControlKeys.h"
 #include "ui/puzzle/puzzleHowToPlayManager.h"
 #include "ui/puzzle/stageClearMenu.h"
 #include "ui/puzzle/tutorialPage.h"
 #include "ui/puzzle/tutorialPicture.h"
 #include "ui/puzzle/tutorialPopUp.h"
 #include "ui/puzzle/tutorialText.h"
+#include "ui/puzzle/undoButtons.h"
 
 using eng::Color;
 using eng::Object;
@@ -166,6 +170,24 @@ void FanMenu(Object* canvas) {
   disc->color = uiKit::kWhite;
   uiKit::Icon("icon", root, "ui/puzzle/menu/menu", kCentre, Vec2(46), {0, 0}, uiKit::kInk);
   root->AddComponent<eng::Button>()->onClick.AddListener([menu] { menu->PushMenuButton(); });
+}
+
+// Undo and redo beside the fan menu that holds the retry.
+void UndoButtons(Object* canvas) {
+  Object* set = canvas->FindChild("menuSET");
+  auto* undo = eng::Scene::FindComponentOn<puzzleUndo>("puzzleUndo");
+  if (!set || !undo) return;
+  auto* buttons = uiKit::Node("undoButtons", set, {0, 0}, Vec2(0))->AddComponent<undoButtons>();
+  buttons->puzzleUndo = undo;
+  buttons->undoButton = uiKit::IconButton("undoButton", set, "ui/puzzle/menu/undo", {0, 0}, 64,
+                                          {0, 0}, uiKit::kAccentCool);
+  buttons->redoButton = uiKit::IconButton("redoButton", set, "ui/puzzle/menu/undo", {0, 0}, 64,
+                                          {0, 0}, uiKit::kAccentCool);
+  buttons->redoButton->object()->FindChild("icon")->SetLocalScale({-1, 1, 1});
+  puzzleControlKeys::BindUndo(*buttons->undoButton->object()->AddComponent<eng::KeyBinding>());
+  puzzleControlKeys::BindRedo(*buttons->redoButton->object()->AddComponent<eng::KeyBinding>());
+  buttons->undoButton->onClick.AddListener([buttons] { buttons->PushUndoButton(); });
+  buttons->redoButton->onClick.AddListener([buttons] { buttons->PushRedoButton(); });
 }
 
 void DebugMenu(Object* menu, puzzleManager* manager) {
@@ -394,6 +416,7 @@ void BuildPuzzleMenus(Object* canvas, puzzleManager* manager) {
     if (Object* o = canvas->FindChild(name)) eng::RectTransform::Of(o)->Stretch();
   }
   FanMenu(canvas);
+  UndoButtons(canvas);
   DebugMenu(manager->debugMenuObject, manager);
   ClearBanner(manager->stageClearObject);
   MissBanner(manager->puzzleMissObject);

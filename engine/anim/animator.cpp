@@ -115,11 +115,9 @@ bool Animator::Holds(const AnimatorController::Condition& c) const {
 
 void Animator::TryTransitions(int index) {
   Layer& layer = layers_[index];
-  for (const auto& t : controller->transitions()) {
-    const AnimatorController::State* to = controller->Find(t.to);
-    if (!to || to->layer != index) continue;
-    if (t.from.empty() ? layer.state == to : (!layer.state || layer.state->name != t.from))
-      continue;
+  for (const auto& [transition, to] : controller->ExitsOf(layer.state)) {
+    if (to->layer != index) continue;
+    const AnimatorController::Transition& t = *transition;
     if (t.exitTime >= 0 && normalizedTime(index) < t.exitTime) continue;
     bool ok = true;
     for (const auto& c : t.conditions) ok = ok && Holds(c);

@@ -6,6 +6,7 @@ AnimatorController& AnimatorController::AddState(const std::string& name,
                                                  std::shared_ptr<const AnimationClip> clip,
                                                  int layer, float speed) {
   states_.push_back({name, std::move(clip), layer, speed});
+  exits_.clear();
   if (defaults_.size() <= static_cast<size_t>(layer)) defaults_.resize(layer + 1);
   if (defaults_[layer].empty()) defaults_[layer] = name;
   return *this;
@@ -18,6 +19,7 @@ AnimatorController& AnimatorController::SetDefault(const std::string& name) {
 
 AnimatorController& AnimatorController::AddTransition(Transition t) {
   transitions_.push_back(std::move(t));
+  exits_.clear();
   return *this;
 }
 
@@ -46,6 +48,21 @@ const AnimatorController::State* AnimatorController::Find(const std::string& nam
 const AnimatorController::State* AnimatorController::DefaultOf(int layer) const {
   if (layer < 0 || layer >= layerCount() || defaults_[layer].empty()) return nullptr;
   return Find(defaults_[layer]);
+}
+
+const std::vector<AnimatorController::Exit>& AnimatorController::ExitsOf(const State* s) const {
+  if (exits_.empty()) {
+    exits_.resize(states_.size());
+    for (size_t i = 0; i < states_.size(); ++i) {
+      const State& from = states_[i];
+      for (const Transition& t : transitions_) {
+        const State* to = Find(t.to);
+        if (!to || (t.from.empty() ? &from == to : from.name != t.from)) continue;
+        exits_[i].push_back({&t, to});
+      }
+    }
+  }
+  return exits_[s - states_.data()];
 }
 
 }  // namespace eng

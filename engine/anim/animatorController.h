@@ -49,10 +49,20 @@ class AnimatorController {
   const State* DefaultOf(int layer) const;
   const std::vector<Transition>& transitions() const { return transitions_; }
 
+  // The transitions that may leave state `s` (a state of this controller), in
+  // declaration order, with their targets: those whose "from" names it, and
+  // those from any state that lead to another state.
+  struct Exit {
+    const Transition* transition;
+    const State* to;
+  };
+  const std::vector<Exit>& ExitsOf(const State* s) const;
+
  private:
   std::vector<State> states_;
   std::vector<std::string> defaults_;  // per layer
   std::vector<Transition> transitions_;
+  mutable std::vector<std::vector<Exit>> exits_;  // per state, built on first use
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/animatedValues.h"
 #include "engine/core/object.h"
@@ -10,6 +11,13 @@
 #include "engine/ui/graphic.h"
 
 namespace eng {
+
+namespace {
+template <class V>
+bool SameBits(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+}  // namespace
 
 void ClipPlayer::SetClip(std::shared_ptr<const AnimationClip> clip) {
   if (clip == clip_) return;
@@ -32,19 +40,32 @@ void ClipPlayer::Sample(Object* root, float seconds) {
     targets_.clear();
     for (const auto& t : tracks)
       targets_.push_back(t.path.empty() ? root : root->FindChild(t.path));
+    targetsVersion_ = LiveObjectsVersion() - 1;
+    written_.assign(tracks.size(), Written{});
+  }
+  if (targetsVersion_ != LiveObjectsVersion()) {
+    targetsVersion_ = LiveObjectsVersion();
+    targetExists_.resize(targets_.size());
+    for (size_t i = 0; i < targets_.size(); ++i) targetExists_[i] = IsAlive(targets_[i]);
   }
   const float t = ClipTime(seconds);
   for (size_t i = 0; i < tracks.size(); ++i) {
     Object* o = targets_[i];
-    if (!o || !IsAlive(o)) continue;
+    // IsAlive(o), without a look-up while no object was made or freed.
+    if (!o || !targetExists_[i] || o->isDestroyed()) continue;
     const Vec4 v = tracks[i].Evaluate(t);
     switch (tracks[i].property) {
       case AnimationTrack::Property::position:
         o->SetLocalPosition(Vec3(v));
         break;
-      case AnimationTrack::Property::rotation:
-        o->SetLocalEulerAngles(Vec3(v));
+      case AnimationTrack::Property::rotation: {
+        const Vec3 euler(v);
+        Written& w = written_[i];
+        if (SameBits(euler, w.euler) && SameBits(o->localRotation(), w.rotation)) break;
+        o->SetLocalEulerAngles(euler);
+        w = {euler, o->localRotation()};
         break;
+      }
       case AnimationTrack::Property::scale:
         o->SetLocalScale(Vec3(v));
         break;

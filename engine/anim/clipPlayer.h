@@ -2,6 +2,7 @@
 // up once; shared by the Animator and the legacy Animation.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,16 @@ class ClipPlayer {
  private:
   std::shared_ptr<const AnimationClip> clip_;
   std::vector<Object*> targets_;
+  // Which targets exist, as of LiveObjectsVersion() == targetsVersion_.
+  std::vector<char> targetExists_;
+  uint64_t targetsVersion_ = 0;
+  // Per rotation track: the angles last written and the rotation they gave,
+  // so a pose held still skips the sines.
+  struct Written {
+    Vec3 euler{0};
+    Quat rotation{0, 0, 0, 0};
+  };
+  std::vector<Written> written_;
   Object* root_ = nullptr;
 };
 

@@ -16,6 +16,7 @@ std::unordered_set<const Object*>& LiveObjects() {
 }
 
 void (*moveObserver)(Object*) = nullptr;
+uint64_t liveObjectsVersion = 0;
 
 }  // namespace
 
@@ -27,10 +28,16 @@ Object* Object::Create(std::string name, Object* parent) {
 
 Object::Object() {
   LiveObjects().insert(this);
+  ++liveObjectsVersion;
 }
 
 Object::~Object() {
   LiveObjects().erase(this);
+  ++liveObjectsVersion;
+}
+
+uint64_t LiveObjectsVersion() {
+  return liveObjectsVersion;
 }
 
 bool IsAlive(const Object* object) {
@@ -89,6 +96,7 @@ Component* Object::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
   components_.push_back(std::move(c));
+  lookups_.clear();
   scene_->Register(raw);
   if (activeInHierarchy()) {
     raw->awoken_ = true;
@@ -147,13 +155,11 @@ Vec3 Object::InverseTransformPoint(const Vec3& p) const {
 }
 
 void Object::SetPosition(const Vec3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  MarkWorldDirty();
+  Store(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Object::SetRotation(const Quat& q) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-  MarkWorldDirty();
+  Store(localRotation_, glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q));
 }
 
 void Object::LookAt(const Vec3& target, const Vec3& worldUp) {
@@ -248,6 +254,7 @@ void Destroy(Object* object) {
     stack.pop_back();
     o->destroyed_ = true;
     for (auto& c : o->components_) c->destroyed_ = true;
+    o->lookups_.clear();
     for (Object* ch : o->children_) stack.push_back(ch);
   }
   object->scene_->pendingObjects_.push_back(object);
@@ -256,6 +263,7 @@ void Destroy(Object* object) {
 void Destroy(Component* component) {
   if (!component || component->destroyed_) return;
   component->destroyed_ = true;
+  component->object_->lookups_.clear();
   component->object_->scene_->pendingComponents_.push_back(component);
 }
 

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -44,26 +46,16 @@ class Object {
 
   // Transform, local.
   const Vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) {
-    localPosition_ = p;
-    MarkWorldDirty();
-  }
+  void SetLocalPosition(const Vec3& p) { Store(localPosition_, p); }
   const Quat& localRotation() const { return localRotation_; }
   // A unit quaternion is kept bit for bit, so a pose put back reads as it was.
   void SetLocalRotation(const Quat& q) {
-    localRotation_ = std::abs(glm::dot(q, q) - 1.0f) < 1e-6f ? q : glm::normalize(q);
-    MarkWorldDirty();
+    Store(localRotation_, std::abs(glm::dot(q, q) - 1.0f) < 1e-6f ? q : glm::normalize(q));
   }
   Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& e) {
-    localRotation_ = EulerToQuat(e);
-    MarkWorldDirty();
-  }
+  void SetLocalEulerAngles(const Vec3& e) { Store(localRotation_, EulerToQuat(e)); }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) {
-    localScale_ = s;
-    MarkWorldDirty();
-  }
+  void SetLocalScale(const Vec3& s) { Store(localScale_, s); }
 
   // Transform, world.
   Vec3 position() const { return World().position; }
@@ -141,6 +133,14 @@ class Object {
     if (!worldDirty_) MarkSubtreeDirty();
   }
   void MarkSubtreeDirty();
+  // Sets a local value; the same bits again (an animation holding still) keep
+  // the caches.
+  template <class V>
+  void Store(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    MarkWorldDirty();
+  }
 
   struct WorldTransform {
     Vec3 position{0, 0, 0};
@@ -173,6 +173,15 @@ class Object {
   std::vector<std::unique_ptr<Component>> components_;
   mutable WorldTransform world_;
   mutable Mat4 worldToLocal_{1.0f};
+
+  // GetComponent's answers by type, forgotten when a component is added or
+  // destroyed here.
+  struct Lookup {
+    const std::type_info* type;
+    void* found;
+  };
+  static constexpr size_t kMaxLookups = 16;
+  mutable std::vector<Lookup> lookups_;
 };
 
 // Marks for destruction at the end of the frame (with all children).
@@ -182,6 +191,9 @@ void Destroy(Component* component);
 Object* Instantiate(const Object& original, Object* parent = nullptr);
 // True while `object` exists and is not marked for destruction.
 bool IsAlive(const Object* object);
+// Changes whenever an object is made or freed: while it stands still, what
+// IsAlive found for a pointer holds, but for objects marked for destruction since.
+uint64_t LiveObjectsVersion();
 
 template <class T, class... Args>
 T* Object::AddComponent(Args&&... args) {
@@ -198,11 +210,18 @@ T* Object::AddComponent(Args&&... args) {
 
 template <class T>
 T* Object::GetComponent() const {
+  const std::type_info* type = &typeid(T);
+  for (const Lookup& l : lookups_) {
+    if (l.type == type) return static_cast<T*>(l.found);
+  }
+  T* found = nullptr;
   for (const auto& c : components_) {
     if (c->isDestroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if ((found = dynamic_cast<T*>(c.get()))) break;
   }
-  return nullptr;
+  if (lookups_.size() == kMaxLookups) lookups_.clear();
+  lookups_.push_back({type, found});
+  return found;
 }
 
 template <class T>

@@ -174,7 +174,9 @@ void Scene::ProcessDestroyed() {
     updaters_.RemoveIf(freed);
     for (Component* c : comps) {
       if (c->object_->destroyed_) continue;
-      std::erase_if(c->object_->components_, [&](const auto& p) { return p.get() == c; });
+      Object* o = c->object_;
+      std::erase_if(o->components_, [&](const auto& p) { return p.get() == c; });
+      o->lookups_.clear();
     }
     std::erase_if(objects_, [&](const auto& p) { return gone.count(p.get()) > 0; });
   }
@@ -185,7 +187,6 @@ struct EngineState {
   std::unique_ptr<Scene> scene;
   std::map<std::string, Engine::SceneBuilder> builders;
   std::string pending;
-  std::function<void()> render;
   std::vector<std::function<void()>> frameHooks;
 };
 EngineState& State() {
@@ -246,7 +247,6 @@ void Engine::Step(float unscaledDelta) {
     name.swap(s.pending);
     LoadSceneNow(name);
   }
-  if (s.render) s.render();
 }
 
 void Engine::StepFixed() {
@@ -261,17 +261,12 @@ void Engine::AddFrameHook(std::function<void()> hook) {
   State().frameHooks.push_back(std::move(hook));
 }
 
-void Engine::SetRenderHook(std::function<void()> hook) {
-  State().render = std::move(hook);
-}
-
 void Engine::Reset() {
   auto& s = State();
   std::unique_ptr<Scene> old = std::move(s.scene);
   old.reset();
   s.scene.reset();
   s.pending.clear();
-  s.render = nullptr;
   Time::Reset();
 }
 

@@ -3,7 +3,8 @@
 //
 // Frame order (docs/architecture.md): time advances; pending Starts in creation
 // order; Updates in creation order; routines resumed; destruction; a requested
-// scene load; render. Objects created during a phase get their Start next frame.
+// scene load. Objects created during a phase get their Start next frame. The
+// frame loop draws after the steps of a display frame (engine/platform/app.cpp).
 #pragma once
 
 #include <functional>
@@ -100,8 +101,6 @@ class Engine {
   // Called every frame after the routines, before destruction (network polling).
   // Hooks are kept across Reset.
   static void AddFrameHook(std::function<void()> hook);
-  // Called at the end of each frame (drawing); empty headless.
-  static void SetRenderHook(std::function<void()> hook);
   // Fresh empty scene and clock (tests).
   static void Reset();
 };

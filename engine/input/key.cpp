@@ -75,7 +75,9 @@ constexpr std::array<std::string_view, static_cast<size_t>(Key::count)> kNames =
     "gamepadUp",
     "gamepadRight",
     "gamepadDown",
-    "gamepadLeft"};
+    "gamepadLeft",
+    "ctrl",
+    "shift"};
 }  // namespace
 
 std::string_view KeyName(Key key) {

@@ -77,6 +77,8 @@ enum class Key {
   gamepadRight,
   gamepadDown,
   gamepadLeft,
+  ctrl,  // either Control key; held, it makes the next key a chord
+  shift,
   count
 };
 

@@ -16,15 +16,16 @@ namespace eng {
 
 namespace {
 
-void Frame(float delta) {
-  Window::PollEvents();
-  EventSystem::Dispatch();
-  Engine::Step(delta);  // draws through the render hook at its end
+int g_stopAfter = 0;  // steps after which the real-time loop ends (0: never)
+
+bool Frame(int steps) {
+  for (int i = 0; i < steps; ++i) App::Step();
+  Renderer::RenderFrame();
+  return g_stopAfter <= 0 || Time::frameCount() < g_stopAfter;
 }
 
 int Fail(const std::string& message) {
   Log::Error(message);
-  Engine::SetRenderHook(nullptr);
   Engine::Reset();
   Renderer::Use(nullptr);
   Audio::Shutdown();
@@ -33,6 +34,11 @@ int Fail(const std::string& message) {
 }
 
 }  // namespace
+
+void App::Step() {
+  EventSystem::Dispatch();
+  Engine::StepFixed();
+}
 
 int App::Run(const AppOptions& o) {
   const bool shot = !o.screenshotFile.empty();
@@ -46,21 +52,22 @@ int App::Run(const AppOptions& o) {
   if (!renderer) return Fail("kolu: " + error);
   Renderer::Use(std::move(renderer));
   if (o.sound && !shot) Audio::Init();
-  Engine::SetRenderHook(&Renderer::RenderFrame);
   if (!Engine::LoadSceneNow(o.startScene))
     return Fail("kolu: no scene named \"" + o.startScene + "\"");
 
   if (shot) {
-    for (int i = 0; i < std::max(o.frames, 1); ++i) {
-      Frame(Time::FixedFrameTime());
-      if (i + 1 < o.frames) Window::SwapBuffers();
+    const int frames = std::max(o.frames, 1);
+    for (int i = 0; i < frames; ++i) {
+      Window::PollEvents();
+      Frame(1);
+      if (i + 1 < frames) Window::SwapBuffers();
     }
     if (!Renderer::SaveScreenshot(o.screenshotFile, &error)) return Fail("kolu: " + error);
     Log::Info("kolu: wrote " + o.screenshotFile);
   } else {
+    g_stopAfter = o.frames;
     FrameLoop::Run(&Frame);
   }
-  Engine::SetRenderHook(nullptr);
   // The scene goes first, while the services it uses still exist.
   Engine::Reset();
   Renderer::Use(nullptr);

@@ -1,16 +1,19 @@
-// The real-time frame loop of a windowed run: calls `frame` with the elapsed
-// seconds at the target frame rate of Time (60, or 30 in eco mode) until the
-// window closes. Desktop: a loop that sleeps between frames; browser: the
-// page's animation frames, skipped down to the target rate (never returns).
+// The real-time frame loop of a windowed run. Once per display frame it polls
+// the window's events and calls
+// `frame` with the number of fixed simulation steps due (FixedStepClock, steps
+// of Time::FixedFrameTime(): 1/60 s, or 1/30 s in eco mode); the callee runs
+// them and draws once. Desktop: a loop paced at the target frame rate that
+// swaps the buffers after each drawn frame, until the window closes or `frame`
+// answers false; browser: the page's animation frames (never returns).
 #pragma once
 
 namespace eng {
 
 class FrameLoop {
  public:
-  using Frame = void (*)(float delta);
-  // Long stalls (a dragged window, a hidden tab) count as one slow frame.
-  static constexpr double kMaxDelta = 0.1;
+  // Runs `steps` steps and draws; false ends the loop. Not called for a
+  // display frame with no step due (nothing would change on screen).
+  using Frame = bool (*)(int steps);
   static void Run(Frame frame);
 };
 

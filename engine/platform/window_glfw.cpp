@@ -49,6 +49,12 @@ Key FromGlfw(int k) {
       return Key::up;
     case GLFW_KEY_DOWN:
       return Key::down;
+    case GLFW_KEY_LEFT_CONTROL:
+    case GLFW_KEY_RIGHT_CONTROL:
+      return Key::ctrl;
+    case GLFW_KEY_LEFT_SHIFT:
+    case GLFW_KEY_RIGHT_SHIFT:
+      return Key::shift;
     default:
       return Key::unknown;
   }

@@ -26,6 +26,7 @@ struct Press {
 struct State {
   std::map<int, Press> pointers;
   std::map<Key, PointerHandler*> keys;
+  bool ctrl = false, shift = false;
 };
 
 State& S() {
@@ -87,18 +88,26 @@ void PointerUp(const InputEvent& e) {
 
 // The binding's element is the topmost thing at its own centre.
 bool Reachable(KeyBinding* b) {
+  // The centre of the layout the hit test sees: without drawing (headless)
+  // nothing else has laid the canvas out since the last move.
+  Canvas::LayoutAll(Engine::scene());
   Graphic* hit = Canvas::Raycast(Engine::scene(), RectTransform::Of(b->object())->ScreenCenter());
   return hit && (hit->object() == b->object() || hit->object()->IsChildOf(b->object()));
 }
 
 void KeyDown(const InputEvent& e) {
+  if (e.key == Key::ctrl || e.key == Key::shift) {
+    (e.key == Key::ctrl ? S().ctrl : S().shift) = true;
+    return;
+  }
   if (S().keys.count(e.key)) return;  // held: no repeats
   // Text keys go to the focused field, not to the buttons bound to them.
   if (InputField* f = InputField::Focused(); f && f->TypeKey(e.key)) return;
   KeyBinding* chosen = nullptr;
   for (Canvas* c : Canvas::Sorted(Engine::scene())) {
     for (KeyBinding* b : c->object()->GetComponentsInChildren<KeyBinding>()) {
-      if (b->enabled() && b->Binds(e.key) && Reachable(b)) chosen = b;  // the last drawn wins
+      // The last drawn wins.
+      if (b->enabled() && b->Binds(e.key, S().ctrl, S().shift) && Reachable(b)) chosen = b;
     }
   }
   if (!chosen) return;
@@ -110,6 +119,10 @@ void KeyDown(const InputEvent& e) {
 }
 
 void KeyUp(const InputEvent& e) {
+  if (e.key == Key::ctrl || e.key == Key::shift) {
+    (e.key == Key::ctrl ? S().ctrl : S().shift) = false;
+    return;
+  }
   auto it = S().keys.find(e.key);
   if (it == S().keys.end()) return;
   PointerHandler* h = it->second;
@@ -181,6 +194,7 @@ void EventSystem::Reset() {
   InputField::ClearFocus();
   S().pointers.clear();
   S().keys.clear();
+  S().ctrl = S().shift = false;
 }
 
 }  // namespace eng

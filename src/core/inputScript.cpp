@@ -120,7 +120,12 @@ bool inputScript::Run(const Step& step) {
       eng::Log::Info("input script: scene \"" + scene + "\" as expected");
       return true;
     case Step::Kind::tapName: {
-      eng::Object* o = eng::Scene::Find(step.name);
+      // "a/b/c": the child b/c of the object a (the pad's "moveButton/buttonSET/back",
+      // not the first of the objects named "back").
+      const size_t slash = step.name.find('/');
+      eng::Object* o = eng::Scene::Find(step.name.substr(0, slash));
+      if (o && slash != std::string::npos) o = o->FindChild(step.name.substr(slash + 1));
+      if (o && !o->activeInHierarchy()) o = nullptr;
       auto* rt = o ? o->GetComponent<eng::RectTransform>() : nullptr;
       if (!rt) {
         failure_ = Where(source_, step.line) + "no UI object named \"" + step.name +

@@ -192,6 +192,23 @@ void saveData::Load_CountRecord() {
   }
 }
 
+void saveData::Save_PlusUndoCount() {
+  const int n = Prefs::GetInt(SAVE_DATA_CODE_undoCount);
+  if (n < SAVE_DATA_MAXVALUE_recordCount) Prefs::SetInt(SAVE_DATA_CODE_undoCount, n + 1);
+}
+
+int saveData::Get_UndoCount() {
+  return Prefs::GetInt(SAVE_DATA_CODE_undoCount);
+}
+
+void saveData::Save_HintClear(int stageID) {
+  Prefs::SetInt(Key(SAVE_DATA_CODE_isHintClear, stageID), 1);
+}
+
+bool saveData::Get_isHintClear(int stageID) {
+  return Prefs::GetInt(Key(SAVE_DATA_CODE_isHintClear, stageID)) == 1;
+}
+
 void saveData::Save_ReplaySpeed(int speed) {
   Prefs::SetInt(SAVE_DATA_CODE_replaySpeed, speed);
 }

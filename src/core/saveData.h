@@ -61,6 +61,10 @@ class saveData {
   static inline const std::string SAVE_DATA_CODE_loginDayCount = "saveData_loginDayCount";
   static inline const std::string SAVE_DATA_CODE_highScore = "saveData_highScore";
   static inline const std::string SAVE_DATA_CODE_highScorePlayCode = "saveData_highScorePlayCode";
+  // Undos of all attempts, apart from the 26 record counters.
+  static inline const std::string SAVE_DATA_CODE_undoCount = "saveData_undoCount";
+  // Per stage: cleared by an attempt that used a hint.
+  static inline const std::string SAVE_DATA_CODE_isHintClear = "saveData_isHintClear";
 
   // The largest value a record counter is meant to reach.
   static constexpr int SAVE_DATA_MAXVALUE_recordCount = 999999;
@@ -104,6 +108,13 @@ class saveData {
   // Record counters of coreManager.
   static void Save_CountRecord();
   static void Load_CountRecord();
+
+  // Undos, counted one by one; saturates at SAVE_DATA_MAXVALUE_recordCount.
+  static void Save_PlusUndoCount();
+  static int Get_UndoCount();
+  // A clear that used a hint (it is never perfect and never ranked).
+  static void Save_HintClear(int stageID);
+  static bool Get_isHintClear(int stageID);
 
   // The replay gauge's speed index minus 1.
   static void Save_ReplaySpeed(int speed);

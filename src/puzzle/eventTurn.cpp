@@ -79,8 +79,10 @@ void eventTurn::TurnState(turnStateIo& io) {
   io.Rule(eventTurnID);
   io.Look(value);
   if (!io.loading()) return;
-  if (trigger_) StopRoutine(trigger_);
+  if (trigger_ && IsRoutineRunning(trigger_)) {
+    StopRoutine(trigger_);
+    object()->SetPosition(eng::Vec3(firstPos, object()->position().z));  // the shake's end
+  }
   trigger_ = {};
-  object()->SetPosition(eng::Vec3(firstPos, object()->position().z));
   ShowTurnsLeft(eventTurnTriggerID - eventTurnID);
 }

@@ -507,14 +507,18 @@ void puzzleCharaBase::TurnState(turnStateIo& io) {
   io.Rule(isFreeze);
   io.Rule(onBlockName);
   io.RuleRef(onBlockObject);
-  io.Rule(lookAtVec);
+  if (io.facingIsRule()) {
+    io.Rule(lookAtVec);
+  } else {
+    io.Look(lookAtVec);
+  }
   io.Rule(isBubble);
   io.Rule(bubbleCount);
   io.Rule(isSlipBrake);
   io.Rule(haveItem_key);
   io.Rule(isWater);
-  io.Rule(waterCount);
   io.Rule(isDead);
+  io.Look(waterCount);  // counted, never read
   io.Look(moveToPos_was);
   io.Look(moveSpeed);
   io.Look(moveName);

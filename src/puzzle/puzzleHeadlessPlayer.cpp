@@ -24,6 +24,7 @@
 #include "puzzle/puzzleCharaBase.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleManager.h"
+#include "puzzle/turnHashLog.h"
 #include "puzzle/turnSnapshotter.h"
 #include "stage/blockManager.h"
 #include "stage/puzzleData.h"
@@ -99,28 +100,6 @@ class ScratchPrefs : public eng::PrefsBackend {
   eng::MemoryPrefs writes_;
   std::set<std::string> written_, hidden_;
   bool allHidden_ = false;
-};
-
-class Fnv {
- public:
-  void Add(int64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      h_ ^= static_cast<uint64_t>(v >> (8 * i)) & 0xff;
-      h_ *= 1099511628211ULL;
-    }
-  }
-  // Positions to a thousandth of a cell, so float noise below that is ignored.
-  void Add(const eng::Vec3& p) {
-    for (int i = 0; i < 3; ++i) Add(static_cast<int64_t>(std::llround(p[i] * 1000.0f)));
-  }
-  void Add(const std::string& s) {
-    Add(static_cast<int64_t>(s.size()));
-    for (char c : s) Add(static_cast<int64_t>(c));
-  }
-  uint64_t value() const { return h_; }
-
- private:
-  uint64_t h_ = 14695981039346656037ULL;
 };
 
 }  // namespace
@@ -496,30 +475,5 @@ puzzleHeadlessPlayer::Result puzzleHeadlessPlayer::result() const {
 }
 
 uint64_t puzzleHeadlessPlayer::WorldHash() const {
-  Fnv h;
-  h.Add(manager_->step);
-  h.Add(static_cast<int64_t>(manager_->playCondition));
-  h.Add(manager_->waterLevel);
-  h.Add(manager_->isOpen_KeyLock ? 1 : 0);
-  for (int c = 0; c < 7; ++c) {
-    h.Add(manager_->Get_IsOnSwitchGimmick(static_cast<PM::colorType>(c)) ? 1 : 0);
-  }
-  h.Add(manager_->playCode);
-  for (const puzzleCharaBase* chara : charaManager_->useChara) {
-    if (!chara) continue;
-    h.Add(chara->object()->position());
-    h.Add(chara->moveToPos);
-    h.Add(chara->onBlockName);
-    h.Add((chara->isBubble ? 1 : 0) | (chara->haveItem_key ? 2 : 0) | (chara->isWater ? 4 : 0) |
-          (chara->isDead ? 8 : 0));
-  }
-  if (manager_->blockManager) {
-    for (const blockBase* block : manager_->blockManager->stageBlockBase) {
-      if (!block || !eng::IsAlive(block->object())) continue;
-      h.Add(block->blockName);
-      h.Add(block->object()->position());
-      h.Add(block->object()->activeInHierarchy() ? 1 : 0);
-    }
-  }
-  return h.value();
+  return turnHashLog::WorldHash(*manager_);
 }

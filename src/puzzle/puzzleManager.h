@@ -4,6 +4,7 @@
 // handles the puzzle screen's buttons.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -132,6 +133,7 @@ class puzzleManager : public managerBase {
   eng::Text* debugJumpToStageIDText = nullptr;
   int turnEndCount = 0;  // turn ends in this scene; headless tools hash the world after each
   int missCount = 0;     // misses of the attempt; goes back with an undo
+  uint64_t layoutFingerprint = 0;  // of the built field, for turn snapshots; 0 until worked out
 
   bool isClear() const { return isClear_; }
 

@@ -4,8 +4,10 @@
 #include <deque>
 #include <unordered_map>
 
+#include "engine/core/scene.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
 #include "puzzle/puzzleManager.h"
+#include "puzzle/puzzleUndo.h"
 #include "puzzle/turnSnapshot.h"
 
 namespace {
@@ -23,6 +25,8 @@ puzzleSolver::Result puzzleSolver::Solve(puzzleHeadlessPlayer& player, const Bud
   auto elapsed = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
+  // The search is not the player's attempt: no undo history of its moves.
+  if (auto* undo = eng::Scene::FindComponentOn<puzzleUndo>("puzzleUndo")) undo->SetEnabled(false);
   Node first;
   if (!player.Settle(&first.state)) {
     std::string why;
@@ -93,6 +97,7 @@ puzzleSolver::Result puzzleSolver::Solve(puzzleHeadlessPlayer& player, const Bud
     }
     if (!r.error.empty()) break;
     ++r.expanded;
+    r.depth = node.steps;
   }
   r.exhausted = !r.found && open.empty() && r.error.empty();
   r.seconds = elapsed();

@@ -23,6 +23,7 @@ class puzzleSolver {
     int steps = 0;
     long long statesSeen = 0;  // distinct rule states met, the start included
     long long expanded = 0;    // states whose every action was tried
+    int depth = 0;  // steps of the last state expanded: every shorter clear was ruled out
     double seconds = 0;
     std::string error;  // the start could not be taken
   };

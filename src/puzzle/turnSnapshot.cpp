@@ -1,5 +1,6 @@
 #include "puzzle/turnSnapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -178,12 +179,10 @@ void turnStateIo::Rule(std::string& v) {
 void turnStateIo::RuleRef(eng::Object*& o) {
   int i = -1;
   if (!loading_ && o) {
-    if (index_.empty()) {
-      for (size_t k = 0; k < known_.size(); ++k) index_.emplace(known_[k], static_cast<int>(k));
-    }
-    const auto it = index_.find(o);
-    if (it != index_.end()) {
-      i = it->second;
+    // A handful of references per turn, most of them to the characters in front.
+    const auto it = std::find(known_.begin(), known_.end(), o);
+    if (it != known_.end()) {
+      i = static_cast<int>(it - known_.begin());
     } else {
       Busy("a reference to \"" + o->name() + "\", which is not a character or a block");
     }

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -91,6 +90,10 @@ class turnStateIo {
   // animation is left running.
   void LookAnimator(eng::Animator* a);
 
+  // Whether the field reads the characters' facing (else it is a look).
+  bool facingIsRule() const { return facingIsRule_; }
+  void SetFacingIsRule(bool on) { facingIsRule_ = on; }
+
   // The attempt's counters and play code: kept beside the state, outside the hash.
   void Counters(int& step, int& missCount, std::string& playCode);
 
@@ -103,10 +106,10 @@ class turnStateIo {
 
   bool loading_;
   bool evenIfBusy_ = false;
+  bool facingIsRule_ = true;
   turnSnapshot* out_ = nullptr;
   const turnSnapshot* in_ = nullptr;
   const std::vector<eng::Object*>& known_;
-  std::unordered_map<const eng::Object*, int> index_;
   size_t ruleAt_ = 0, looksAt_ = 0;
   uint64_t hash_ = 0x9e3779b97f4a7c15ULL;
   std::string error_;

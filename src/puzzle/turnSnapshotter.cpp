@@ -30,6 +30,12 @@ std::vector<eng::Object*> KnownObjects(puzzleManager& m) {
 }
 
 bool Walk(puzzleManager& m, turnStateIo& io) {
+  bool facing = false;
+  if (m.blockManager) {
+    for (const blockBase* b : m.blockManager->stageBlockBase)
+      facing = facing || b->ReadsCharaFacing();
+  }
+  io.SetFacingIsRule(facing);
   m.TurnState(io);
   if (m.puzzleCharaManager) m.puzzleCharaManager->TurnState(io);
   int blocks = m.blockManager ? static_cast<int>(m.blockManager->stageBlockBase.size()) : 0;
@@ -59,6 +65,8 @@ std::string turnSnapshotter::StageCode() {
 }
 
 uint64_t turnSnapshotter::LayoutFingerprint(puzzleManager& m) {
+  // A field keeps its blocks for the life of its scene: worked out once.
+  if (m.layoutFingerprint != 0) return m.layoutFingerprint;
   uint64_t h = 14695981039346656037ULL;
   h = Mix(h, StageCode());
   if (m.puzzleCharaManager) h = Mix(h, std::to_string(m.puzzleCharaManager->useChara.size()));
@@ -68,6 +76,7 @@ uint64_t turnSnapshotter::LayoutFingerprint(puzzleManager& m) {
       h = Mix(h, b->blockName);
     }
   }
+  if (m.blockManager && !m.blockManager->stageBlockBase.empty()) m.layoutFingerprint = h;
   return h;
 }
 

@@ -25,6 +25,14 @@ void MeshCombiner::CombineMeshes() {
     }
   }
   auto combined = std::make_shared<eng::Mesh>();
+  // Sized once: grown vertex by vertex, the arrays would pass through twice
+  // the stage's size (the largest piece of a headless run's memory).
+  size_t vertices = 0;
+  for (eng::MeshFilter* f : parts) vertices += f->sharedMesh()->positions.size();
+  combined->positions.reserve(vertices);
+  combined->normals.reserve(vertices);
+  combined->colors.reserve(vertices);
+  combined->uvs.reserve(vertices);
   // Slot i of the combined mesh holds every triangle drawn with materials[i],
   // in the order the materials were first met.
   std::vector<eng::Material> materials;

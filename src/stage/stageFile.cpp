@@ -10,6 +10,7 @@
 #include "engine/resources/embedded.h"
 #include "engine/resources/resources.h"
 #include "events/puzzleEventSettings.h"
+#include "puzzle/playCode.h"
 #include "stage/puzzleData.h"
 
 namespace {
@@ -168,6 +169,10 @@ class Reader {
     value = a == std::string::npos ? "" : value.substr(a, b - a + 1);
     if (value.find_first_of(" \t") != std::string::npos) {
       return Fault("'" + key + "' must not contain blanks");
+    }
+    playCode::Error error;
+    if (key == "solution" && !playCode::Validate(value, &error)) {
+      return Fault("solution: " + error.Text());
     }
     (key == "solution" ? out_.answerCode : out_.demoMapCode) = value;
   }

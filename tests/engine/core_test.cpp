@@ -516,4 +516,25 @@ TEST_F(EngineTest, FindByNameKeepsCreationOrder) {
   EXPECT_EQ(Scene::Find("z"), nullptr);
 }
 
+// GetComponent remembers its answers per type: adding or destroying a
+// component on the object gives the answer a fresh look would.
+TEST_F(EngineTest, GetComponentFollowsAddsAndDestroys) {
+  Object* o = Object::Create("o");
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+  auto* first = o->AddComponent<Recorder>("first");
+  auto* second = o->AddComponent<Recorder>("second");
+  EXPECT_EQ(o->GetComponent<Recorder>(), first);
+  EXPECT_EQ(o->GetComponent<Component>(), first);
+  auto* waker = o->AddComponent<Waker>("w");
+  EXPECT_EQ(o->GetComponent<Waker>(), waker);
+  Destroy(first);
+  EXPECT_EQ(o->GetComponent<Recorder>(), second);
+  EXPECT_EQ(o->GetComponent<Component>(), second);
+  Engine::StepFixed();  // first is gone
+  EXPECT_EQ(o->GetComponent<Recorder>(), second);
+  Destroy(o);
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Waker>(), nullptr);
+}
+
 }  // namespace

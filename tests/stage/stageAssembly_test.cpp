@@ -40,7 +40,7 @@ class StageAssembly : public StageScene {};
 
 TEST_F(StageAssembly, FileBuildsTheLayoutTreeWithItsSettings) {
   UseFixture("stg_assembly.stage");
-  EXPECT_EQ(puzzleData::GetPuzzleCode("stg_assembly", puzzleData::answerCode), "f,f,");
+  EXPECT_EQ(puzzleData::GetPuzzleCode("stg_assembly", puzzleData::answerCode), "mf,mf,");
   EXPECT_EQ(puzzleData::GetPuzzleCode("stg_assembly", puzzleData::stepCode), "4");
 
   Object* root = eng::Resources::Instantiate("stage/stage_stg_assembly");

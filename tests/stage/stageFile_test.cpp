@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"event without value", kHead + "event speed\n", 3, "expected 'event KEY VALUE'"},
         BrokenCase{"unclosed quote", kHead + "point point_stage 0 0 0 MEMO=\"open\n", 3,
                    "unclosed '\"'"},
-        BrokenCase{"blank in solution", kHead + "solution f, b,\n", 3, "must not contain blanks"}),
+        BrokenCase{"blank in solution", kHead + "solution f, b,\n", 3, "must not contain blanks"},
+        BrokenCase{"bad solution", kHead + "solution mf,mx,\n", 3,
+                   "solution: action 1 \"mx\" is not a play-code action"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) {
       std::string name;
       for (const char* p = info.param.what; *p; ++p) name += std::isalnum(*p) ? *p : '_';
@@ -136,7 +138,7 @@ TEST(StageFile, ReadsHeaderLayersPointsGroupsAndEvent) {
       "# comment line\n"
       "code stg_read\n"
       "target 12\n"
-      "solution f,r,cc,\n"
+      "solution mf,mr,cc,\n"
       "demoMap 0-1-2\n"
       "eventType w05_autoOcean\n"
       "cameraMode 5\n"
@@ -159,7 +161,7 @@ TEST(StageFile, ReadsHeaderLayersPointsGroupsAndEvent) {
       << (errors.empty() ? "" : errors[0].Text());
   EXPECT_EQ(layout.puzzleCode, "stg_read");
   EXPECT_EQ(layout.targetStep, 12);
-  EXPECT_EQ(layout.answerCode, "f,r,cc,");
+  EXPECT_EQ(layout.answerCode, "mf,mr,cc,");
   EXPECT_EQ(layout.demoMapCode, "0-1-2");
   EXPECT_EQ(layout.eventType, 6);
   EXPECT_EQ(layout.cameraMode, 5);

@@ -156,6 +156,40 @@ TEST_F(EventRoutingTest, KeyPressesTheBoundButtonUntilReleased) {
   EXPECT_EQ(1, n.click);
 }
 
+// With Ctrl held only chords press: Ctrl+Z is the undo's, not plain Z's.
+TEST_F(EventRoutingTest, CtrlChordsPressTheirButtonAndNotThePlainKeys) {
+  Counts plain, undo, redo;
+  MakeButton("z", {100, 100}, plain)
+      ->object()
+      ->AddComponent<KeyBinding>(std::vector<eng::Key>{eng::Key::z});
+  auto* u = MakeButton("undo", {300, 100}, undo)->object()->AddComponent<KeyBinding>();
+  u->keys = {eng::Key::backspace};
+  u->ctrlKeys = {eng::Key::z};
+  auto* r = MakeButton("redo", {300, 300}, redo)->object()->AddComponent<KeyBinding>();
+  r->ctrlKeys = {eng::Key::y};
+  r->ctrlShiftKeys = {eng::Key::z};
+  auto chord = [&](std::vector<eng::Key> held, eng::Key k) {
+    for (eng::Key h : held) Input::Inject(InputEvent::KeyDown(h));
+    Key(k);
+    for (eng::Key h : held) Input::Inject(InputEvent::KeyUp(h));
+    EventSystem::Dispatch();
+  };
+  chord({eng::Key::ctrl}, eng::Key::z);
+  EXPECT_EQ(undo.click, 1);
+  EXPECT_EQ(plain.click, 0);
+  chord({eng::Key::ctrl, eng::Key::shift}, eng::Key::z);
+  chord({eng::Key::ctrl}, eng::Key::y);
+  EXPECT_EQ(redo.click, 2);
+  EXPECT_EQ(undo.click, 1);
+  Key(eng::Key::z);
+  Key(eng::Key::backspace);
+  chord({eng::Key::shift}, eng::Key::z);  // Shift alone keeps the plain keys
+  EXPECT_EQ(plain.click, 2);
+  EXPECT_EQ(undo.click, 2);
+  Key(eng::Key::y);
+  EXPECT_EQ(redo.click, 2);
+}
+
 TEST_F(EventRoutingTest, DragGoesToThePanelBelowAndCancelsTheButtonClick) {
   Object* panelObj = Object::Create("swipe", canvas);
   RectTransform::Of(panelObj)->Stretch();

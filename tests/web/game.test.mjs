@@ -1,12 +1,15 @@
 // The browser build played in headless Chromium, as a player on a phone would:
 // taps on the title, the stage select and the move pad, sound started by the
-// first tap, a stage cleared, the clear still there after a reload; the canvas
+// first tap, a stage cleared, the clear still there after a reload; moves
+// undone and redone by buttons and keys before a clear; the canvas
 // following portrait, landscape and the pixel ratio; 60 or 30 (eco) frames a
-// second; a refused storage said to the player. Pictures go to
+// second; an input script giving the desktop game's turn hashes; a refused
+// storage said to the player. Pictures go to
 // build-web/screenshots/. Run by `make web-test` (node --test).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
@@ -21,6 +24,7 @@ const { chromium } = require('playwright-core');
 const { startServer } = await import(join(ROOT, 'tools', 'web', 'serve.mjs'));
 
 const STAGE = 0;
+const DESKTOP_GAME = process.env.KOLU_DESKTOP_GAME || join(ROOT, 'build', 'src', 'kolu');
 const PHONE = { viewport: { width: 390, height: 760 }, deviceScaleFactor: 2, hasTouch: true };
 
 // The machine's Chromium: KOLU_CHROMIUM, else the first chromium on PATH.
@@ -50,6 +54,28 @@ function solutionMoves(code) {
       assert.ok(action in names, `stage ${code}: "${action}" is not a move the pad makes`);
       return names[action];
     });
+}
+
+// An input script tapping the first `count` moves of a stage's solution on
+// the move pad, half a second apart from 3 s on.
+function padScript(code, count) {
+  return solutionMoves(code).slice(0, count)
+    .map((move, i) => `${(3 + 0.5 * i).toFixed(1)} tap name:moveButton/buttonSET/${move}`)
+    .join('\n') + '\n';
+}
+
+// The turn hashes of the desktop game playing `script` on the stage headless
+// for `frames` steps.
+function desktopTurnHashes(script, frames) {
+  const dir = mkdtempSync(join(tmpdir(), 'kolu-web-'));
+  try {
+    writeFileSync(join(dir, 'script.txt'), script);
+    execFileSync(DESKTOP_GAME, ['--headless', '--stage', String(STAGE), '--no-sound', '--data-dir', join(dir, 'data'),
+      '--input-script', join(dir, 'script.txt'), '--turn-hashes', join(dir, 'hashes.txt'), '--frames', String(frames)]);
+    return readFileSync(join(dir, 'hashes.txt'), 'utf8').split('\n').filter(Boolean);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 let server, browser, base;
@@ -284,6 +310,38 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     await context.close();
   });
 
+  test('moves undone and redone by the buttons and the keys, and the stage cleared after them', async () => {
+    const context = await browser.newContext(PHONE);
+    const page = await openPage(context, `?stage=${STAGE}`);
+    await waitForScene(page, 'puzzleScene');
+    await page.waitForFunction(() => window.kolu.puzzle()?.condition === 0, null, { timeout: 20000 });
+    const moves = solutionMoves('a0');
+    const stepIs = (n) => page.waitForFunction((s) => {
+      const p = window.kolu.puzzle();
+      return p && p.step === s && p.condition === 0 && !p.busy;
+    }, n, { timeout: 10000 });
+    await playMoves(page, moves.slice(0, 3));
+    await stepIs(3);
+    await tap(page, 'menuSET/undoButton');
+    await stepIs(2);
+    await page.keyboard.press('Control+z');
+    await stepIs(1);
+    await page.keyboard.press('Backspace');
+    await stepIs(0);
+    await page.keyboard.press('Control+y');
+    await stepIs(1);
+    await tap(page, 'menuSET/redoButton');
+    await stepIs(2);
+    await page.screenshot({ path: join(SHOTS, '10-undo.png') });
+    assert.equal((await page.evaluate(() => window.kolu.puzzle())).playCode,
+      ['mb', 'mb'].join(',') + ',', 'the play code goes back and forth with the moves');
+    await playMoves(page, moves.slice(2));
+    await page.waitForFunction(() => window.kolu.puzzle()?.condition === 2, null, { timeout: 20000 });
+    assert.equal(await page.evaluate((s) => window.kolu.cleared(s), STAGE), true, 'the clear is saved');
+    await context.close();
+    assert.deepEqual(problems, []);
+  });
+
   test('the page keeps the options\' frame rate: 60, or 30 in eco mode', async () => {
     for (const [eco, low, high] of [[false, 55, 64], [true, 28, 33]]) {
       const context = await browser.newContext(PHONE);
@@ -304,6 +362,20 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     }
   });
 
+  test('the same input script gives the same world hash after every turn as the desktop game headless', async () => {
+    const script = padScript('a0', 8);
+    const frames = 60 * 8;  // past the last tap by a second
+    const expected = desktopTurnHashes(script, frames);
+    assert.equal(expected.length, 8, 'one hash per move');
+    const context = await browser.newContext(PHONE);
+    await context.addInitScript((s) => { window.koluInputScript = s; }, script);
+    // Software WebGL draws slowly here: the steps are the same, only later.
+    const page = await openPage(context, `?stage=${STAGE}&nosound`);
+    await page.waitForFunction((f) => window.kolu.frames() >= f, frames, { timeout: 240000 });
+    assert.deepEqual(await page.evaluate(() => window.kolu.turnHashes()), expected);
+    await context.close();
+  });
+
   test('a refused storage is said to the player, and the game goes on', async () => {
     const context = await browser.newContext(PHONE);
     await context.addInitScript(() => {
@@ -316,7 +388,7 @@ describe('Kolu in the browser', { timeout: 600000 }, () => {
     const notice = page.locator('#notice');
     await notice.waitFor({ state: 'visible', timeout: 10000 });
     assert.match(await notice.innerText(), /could not be saved: the browser's storage is full/);
-    await page.screenshot({ path: join(SHOTS, '10-storage-full.png') });
+    await page.screenshot({ path: join(SHOTS, '11-storage-full.png') });
     await context.close();
   });
 });

@@ -1,6 +1,4 @@
 // kolu-stage play: one attempt of a stage, headless, played like a player.
-#include <cinttypes>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -9,8 +7,8 @@
 #include "command.h"
 #include "core/gameSettings.h"
 #include "engine/net/json.h"
-#include "puzzle/playCode.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
+#include "puzzle/turnHashLog.h"
 
 namespace kolustage {
 namespace {
@@ -144,12 +142,6 @@ eng::Json ResultJson(const puzzleHeadlessPlayer::Result& r) {
   return j;
 }
 
-std::string HashText(uint64_t hash) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016" PRIx64, hash);
-  return text;
-}
-
 int RunPlay(const std::vector<std::string>& args) {
   PlayArgs play;
   std::string error;
@@ -201,9 +193,9 @@ int RunPlay(const std::vector<std::string>& args) {
   if (play.hash) {
     player.onTurn = [&](int turn, uint64_t hash) {
       if (play.json) {
-        hashes.push_back({{"turn", turn}, {"hash", HashText(hash)}});
+        hashes.push_back({{"turn", turn}, {"hash", turnHashLog::Text(hash)}});
       } else {
-        std::cout << "turn " << turn << " " << HashText(hash) << "\n";
+        std::cout << "turn " << turn << " " << turnHashLog::Text(hash) << "\n";
       }
     };
   }

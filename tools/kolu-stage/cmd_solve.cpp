@@ -167,6 +167,7 @@ int RunSolve(const std::vector<std::string>& args) {
     j["targetStep"] = stage.targetStep;
     j["statesSeen"] = r.statesSeen;
     j["expanded"] = r.expanded;
+    j["depth"] = r.depth;
     j["seconds"] = r.seconds;
     j["expandedPerSecond"] = rate;
     j["maxStates"] = solve.budget.maxStates;
@@ -182,7 +183,7 @@ int RunSolve(const std::vector<std::string>& args) {
     } else {
       std::cout << "none within " << r.statesSeen << " states ("
                 << (r.statesSeen >= solve.budget.maxStates ? "--max-states" : "--max-seconds")
-                << " reached)\n";
+                << " reached; no clear of fewer than " << r.depth << " steps)\n";
     }
     std::cout << "states seen " << r.statesSeen << ", expanded " << r.expanded << ", " << r.seconds
               << " s, " << static_cast<long long>(rate) << " expanded states/s\n";

@@ -62,6 +62,9 @@ class blockBase : public eng::Component {
   // Writes or reads the block's state for a turn snapshot: the polled checks
   // here, each class its own after them. Reading puts the looks back at once.
   virtual void TurnState(turnStateIo& io);
+  // The block acts on the facing of a character (a slide, a throw): only
+  // then is a character's facing part of the rule state.
+  virtual bool ReadsCharaFacing() const { return false; }
 
   // The common start sequence; each block class calls it from its Start.
   void BaseStart();

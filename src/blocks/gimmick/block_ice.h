@@ -21,6 +21,7 @@ class block_ice : public blockBase {
   void Base_OnChara_Start() override {}
   void Base_OnChara_Stay() override;
   void TurnState(turnStateIo& io) override;
+  bool ReadsCharaFacing() const override { return true; }
 
   // Slides the riding character along `v`, or along its facing when `v` is zero.
   void SlipAction(eng::Vec3 v);

@@ -23,6 +23,7 @@ class block_jumpSplash : public blockBase {
   void Start() override;
   void Base_OnChara_Stay() override;
   void TurnState(turnStateIo& io) override;
+  bool ReadsCharaFacing() const override { return true; }
 
   eng::Routine CT_Jump();
 

@@ -1,5 +1,7 @@
 #include "ui/puzzle/puzzleControlKeys.h"
 
+#include "engine/ui/keyBinding.h"
+
 using eng::Key;
 
 std::vector<Key> puzzleControlKeys::Direction(screenDirection direction) {
@@ -35,6 +37,16 @@ std::vector<Key> puzzleControlKeys::SlotSecondary(int slot) {
 
 std::vector<Key> puzzleControlKeys::CharaChange() {
   return {Key::space, Key::tab, Key::gamepadY};
+}
+
+void puzzleControlKeys::BindUndo(eng::KeyBinding& binding) {
+  binding.keys = {Key::backspace, Key::gamepadBack};
+  binding.ctrlKeys = {Key::z};
+}
+
+void puzzleControlKeys::BindRedo(eng::KeyBinding& binding) {
+  binding.ctrlKeys = {Key::y};
+  binding.ctrlShiftKeys = {Key::z};
 }
 
 std::vector<Key> puzzleControlKeys::Menu() {

@@ -6,6 +6,10 @@
 
 #include "engine/input/key.h"
 
+namespace eng {
+class KeyBinding;
+}
+
 class puzzleControlKeys {
  public:
   // Screen directions, in the order of the pad's arrows at camera yaw 0.
@@ -21,5 +25,9 @@ class puzzleControlKeys {
   // A handle's left turn in a slot: Z, X, C and (first slot) the left bumper.
   static std::vector<eng::Key> SlotSecondary(int slot);
   static std::vector<eng::Key> CharaChange();
+  // Undo: Backspace, Ctrl+Z and the gamepad's back button; redo: Ctrl+Y and
+  // Ctrl+Shift+Z (no gamepad button is left for it).
+  static void BindUndo(eng::KeyBinding& binding);
+  static void BindRedo(eng::KeyBinding& binding);
   static std::vector<eng::Key> Menu();
 };

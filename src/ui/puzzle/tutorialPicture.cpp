@@ -125,8 +125,11 @@ void WaterButton(picturePainter& p) {
   Ground(p, 5, 0, 0, 2);
   FloorButton(p, {1, 2, 0}, Color(0.3f, 0.75f, 0.95f), true);
   Character(p, {1, 2, 0}, Chara::kolu, true);
-  Water(p, 2, 4, 0, 1, 1.8f);
-  Character(p, {3, 1, 0}, Chara::sefi);
+  // The plates come up level with the button kolu stands on; sefi wades below.
+  Water(p, 2, 4, 0, 1, 1.9f);
+  FloatPlate(p, {3, 0, 0}, 1.9f);
+  FloatPlate(p, {4, 0, 0}, 1.9f);
+  Character(p, {2, 1, 0}, Chara::sefi);
   GridArrow(p, {4.5f, 1.4f, 1.0f}, {4.5f, 2.4f, 1.0f});
 }
 
