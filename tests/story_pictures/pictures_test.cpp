@@ -1,7 +1,8 @@
 // Every movie and the story scene drawn a few seconds in, as the program's
-// screenshot does, at half the game's 540 x 960 (software GL draws every frame;
-// a flat or black frame shows as well there): written to the build folder
-// (story-<scene>.png) and never a flat or near-black frame.
+// screenshot does, at a quarter of the game's 540 x 960 (software GL draws every
+// frame; a flat or black frame shows as well there, and every pixel is counted):
+// written to the build folder (story-<scene>.png) and never a flat or near-black
+// frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -71,8 +72,8 @@ TEST_P(StoryPicture, IsDrawnWithItsColours) {
   coreManager::jumpScene_To = shot.scene;
   eng::AppOptions options;
   options.startScene = shot.scene;
-  options.width = 270;
-  options.height = 480;
+  options.width = 135;
+  options.height = 240;
   options.frames = shot.frames;
   options.sound = false;
   options.screenshotFile = std::string(KOLU_BINARY_DIR) + "/story-" + shot.scene + "-" +
@@ -83,15 +84,15 @@ TEST_P(StoryPicture, IsDrawnWithItsColours) {
   ASSERT_TRUE(eng::Bitmap::ReadPng(options.screenshotFile, image, &error)) << error;
   std::set<uint32_t> colours;
   double light = 0;
-  for (int y = 0; y < image.height(); y += 3) {
-    for (int x = 0; x < image.width(); x += 3) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
       const uint8_t* p = image.at(x, y);
       colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
       light += p[0] + p[1] + p[2];
     }
   }
   EXPECT_GT(colours.size(), 120u) << options.screenshotFile << " looks flat";
-  EXPECT_GT(light / (image.width() / 3 * (image.height() / 3)), 60)
+  EXPECT_GT(light / (image.width() * image.height()), 60)
       << options.screenshotFile << " is nearly black";
 }
 
