@@ -1,6 +1,6 @@
 // World 4 ("Planet of Woods"): every built-in solution clears its stage
-// perfect with its action count, and the pot on kolu's bank of the two-pot
-// ditch of stage 40 cannot be left out.
+// perfect with its action count, and the pot on the far bank of stage 40's
+// first ditch cannot be left out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,7 @@ struct StageRow {
 };
 
 // Solution actions and target steps of the world-4 stages built so far.
-const StageRow kWorld4[] = {{40, 78, 105}};
+const StageRow kWorld4[] = {{40, 114, 105}};
 
 std::vector<std::string> SolutionOf(const std::string& code) {
   std::vector<std::string> actions;
@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Table, World4Stage, testing::ValuesIn(kWorld4),
                            return "stage" + std::to_string(info.param.id);
                          });
 
-// w4_onePot is stage 40 without the pot on kolu's bank of the ditch between
-// the gardens: his acorn drops to the ditch floor instead of blooming, sefi
-// steps down onto it and cannot climb the two cells out.
-TEST(World4Pots, StageFortyNeedsBothPotsOfTheMiddleDitch) {
+// w4_onePot is stage 40 without the pot on the far bank of the first ditch:
+// kolu's acorn drops to the ditch floor instead of blooming, sefi steps off
+// the near flower onto it and cannot climb the two cells out.
+TEST(World4Pots, StageFortyNeedsBothPotsOfTheFirstDitch) {
   puzzleHeadlessPlayer player;
   puzzleHeadlessPlayer::Options options;
   options.layoutFile = std::string(KOLU_FIXTURES_DIR) + "/w4_onePot.stage";
@@ -68,6 +68,7 @@ TEST(World4Pots, StageFortyNeedsBothPotsOfTheMiddleDitch) {
   EXPECT_FALSE(r.cleared);
   ASSERT_EQ(r.chara.size(), 2u);
   EXPECT_LT(r.chara[1].pos.y, 1.5f) << "sefi climbed out of the ditch";
+  EXPECT_LT(r.chara[1].pos.z, -0.5f) << "sefi reached the far bank";
 }
 
 }  // namespace
