@@ -17,6 +17,7 @@ struct Limits {
   size_t maxKeyBytes = 256;
   size_t maxValueBytes = 8 * 1024;
   size_t maxKeys = 100;
+  int maxDataDepth = 16;  // nesting of the "data" field, itself counted
   int maxRankingNumber = 1000;
   double addressBurst = 60, addressPerSecond = 2;
   double playerBurst = 20, playerPerSecond = 0.5;
