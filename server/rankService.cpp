@@ -55,6 +55,7 @@ void CheckKey(const std::string& key, size_t max) {
 RankService::RankService(RankStore& store, Limits limits)
     : store_(store),
       limits_(limits),
+      verifier_(limits.replayStartFrames, limits.replayFramesPerAction),
       byAddress_(limits.addressBurst, limits.addressPerSecond),
       byPlayer_(limits.playerBurst, limits.playerPerSecond) {}
 
@@ -155,7 +156,18 @@ Answer RankService::SaveScore(const std::string& sheet, const Json& data) {
   }
   Order order = OrderOf(data);
   int count = RankingNumber(data, limits_.maxRankingNumber);
+  // A stage score is read before the rate limit and played after it.
+  const int stage = verifier_.StageOf(sheet);
+  ScoreVerifier::Claim claim;
+  if (stage >= 0) {
+    const std::string why = verifier_.Read(stage, name.get<std::string>(), score, claim);
+    if (!why.empty()) throw Refused(why);
+  }
   if (!byPlayer_.Allow(id)) return Error("too many requests, try again later", 429);
+  if (stage >= 0) {
+    const std::string why = verifier_.Replay(claim);
+    if (!why.empty()) throw Refused(why);
+  }
   store_.SaveScore(sheet, id, name.get<std::string>(), score, order);
   return {200, store_.Ranking(sheet, order, count).dump()};
 }
