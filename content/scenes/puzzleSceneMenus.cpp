@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/image.h"
@@ -15,12 +16,14 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/sprites.h"
 #include "engine/ui/text.h"
+#include "puzzle/puzzleHint.h"
 #include "puzzle/puzzleManager.h"
 #include "puzzle/puzzleUndo.h"
 #include "puzzleSceneBackGround.h"
 #include "puzzleSceneMenuLooks.h"
 #include "templates/ui/uiKit.h"
 #include "ui/puzzle/clearTheme.h"
+#include "ui/puzzle/hintView.h"
 #include "ui/puzzle/menuButton.h"
 #include "ui/puzzle/menuManager.h"
 #include "ui/puzzle/moveButton.h"
@@ -172,6 +175,44 @@ void FanMenu(Object* canvas) {
   root->AddComponent<eng::Button>()->onClick.AddListener([menu] { menu->PushMenuButton(); });
 }
 
+// The hint's arrow, path dots and captions over the field, under the controls.
+void HintView(Object* canvas, eng::Button* button) {
+  auto* hint = eng::Scene::FindComponentOn<puzzleHint>("puzzleHint");
+  if (!hint) return;
+  Object* root = uiKit::Node("hintView", canvas, {0, 0}, Vec2(0));
+  root->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
+  auto* view = root->AddComponent<hintView>();
+  view->puzzleHint = hint;
+  if (Object* cam = eng::Scene::Find("puzzleCamera"))
+    view->camera = cam->GetComponent<eng::Camera>();
+  view->arrow =
+      uiKit::Icon("arrow", root, "ui/icon/arrow", {0, 0}, Vec2(56), {0, 0}, uiKit::kGold)->object();
+  view->arrow->SetLocalEulerAngles({0, 0, -90});  // pointing down at the cell
+  view->arrow->SetActive(false);
+  for (size_t i = 0; i < puzzleHint::kMaxPathCells; ++i) {
+    Object* dot = uiKit::Icon("dot" + std::to_string(i), root, "ui/circle", {0, 0}, Vec2(18),
+                              {0, 0}, Color(1, 0.85f, 0.3f, 0.75f))
+                      ->object();
+    dot->SetActive(false);
+    view->dots.push_back(dot);
+  }
+  const struct {
+    const char *ja, *en, *zh;
+  } lines[] = {
+      {"ヒント1：つぎに行くマス", "Hint 1: the next cell", "提示1：下一格"},
+      {"ヒント2：1手すすめました", "Hint 2: one action played for you", "提示2：替你走了一步"},
+      {"ヒント3：ゴールまでの道", "Hint 3: the way to the goal", "提示3：到终点的路"},
+      {"ここからの道は見つかりません。もどってみましょう",
+       "No way found from here: try undoing a few moves", "从这里找不到路，试着撤销几步"}};
+  for (const auto& l : lines) {
+    eng::Text* t = uiKit::Label3("caption", root, l.ja, l.en, l.zh, {0.5f, 1}, {500, 40}, {0, -160},
+                                 22, uiKit::kInk);
+    t->object()->SetActive(false);
+    view->captions.push_back(t->object());
+  }
+  button->onClick.AddListener([hint] { hint->Press(); });
+}
+
 // Undo and redo beside the fan menu that holds the retry.
 void UndoButtons(Object* canvas) {
   Object* set = canvas->FindChild("menuSET");
@@ -179,6 +220,7 @@ void UndoButtons(Object* canvas) {
   if (!set || !undo) return;
   auto* buttons = uiKit::Node("undoButtons", set, {0, 0}, Vec2(0))->AddComponent<undoButtons>();
   buttons->puzzleUndo = undo;
+  buttons->puzzleHint = eng::Scene::FindComponentOn<puzzleHint>("puzzleHint");
   buttons->undoButton = uiKit::IconButton("undoButton", set, "ui/puzzle/menu/undo", {0, 0}, 64,
                                           {0, 0}, uiKit::kAccentCool);
   buttons->redoButton = uiKit::IconButton("redoButton", set, "ui/puzzle/menu/undo", {0, 0}, 64,
@@ -188,6 +230,10 @@ void UndoButtons(Object* canvas) {
   puzzleControlKeys::BindRedo(*buttons->redoButton->object()->AddComponent<eng::KeyBinding>());
   buttons->undoButton->onClick.AddListener([buttons] { buttons->PushUndoButton(); });
   buttons->redoButton->onClick.AddListener([buttons] { buttons->PushRedoButton(); });
+  buttons->hintButton =
+      uiKit::IconButton("hintButton", set, "ui/puzzle/menu/hint", {0, 0}, 64, {0, 0}, uiKit::kGold);
+  buttons->hintButton->object()->AddComponent<eng::KeyBinding>(puzzleControlKeys::Hint());
+  HintView(canvas, buttons->hintButton);
 }
 
 void DebugMenu(Object* menu, puzzleManager* manager) {

@@ -79,6 +79,9 @@ class puzzleHeadlessPlayer {
 
   // Fresh engine, stores, global state and puzzle scene; false with the reason.
   bool Open(const Options& options, std::string* error);
+  // Drives the puzzle scene that is open now (the game's own, for a hint's
+  // search) instead of opening one; on destruction the engine is left as it is.
+  bool Attach(std::string* error);
   // Splits a play code into its actions (playCode::Parse); false with the
   // first empty or unknown action named with its index.
   static bool ParseInput(const std::string& code, std::vector<std::string>& actions,
@@ -151,6 +154,7 @@ class puzzleHeadlessPlayer {
   int turnsSeen_ = 0;
   bool ready_ = false;  // the puzzle said it is ready, and nothing was pressed since
   bool stopAtRefusal_ = false;
+  bool attached_ = false;
   std::vector<int> refused_;
   std::string refusal_;
   std::unique_ptr<gameSettings> settingsBefore_;  // the settings a dry run changed
