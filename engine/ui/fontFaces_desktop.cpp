@@ -1,5 +1,6 @@
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -7,8 +8,28 @@
 
 namespace eng {
 
+namespace {
+
+// fontconfig keeps caches until FcFini; freeing them at exit keeps the leak
+// checks of sanitizer builds about our own allocations.
+FcConfig* LoadedConfig() {
+  static FcConfig* config = [] {
+    FcConfig* loaded = FcInitLoadConfigAndFonts();
+    if (loaded) {
+      std::atexit([] {
+        FcConfigDestroy(LoadedConfig());
+        FcFini();
+      });
+    }
+    return loaded;
+  }();
+  return config;
+}
+
+}  // namespace
+
 bool FontFaces::Find(const std::string& family, FontFace& out) {
-  static FcConfig* config = FcInitLoadConfigAndFonts();
+  FcConfig* config = LoadedConfig();
   if (!config) return false;
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> want(FcPatternCreate(),
                                                                &FcPatternDestroy);

@@ -32,7 +32,7 @@ const char* const kGarden[][7] = {
 };
 
 std::string GardenFile(const std::string& theme) {
-  std::string text = "code ter_picture_" + theme + "\ntarget 1\nsolution f\n";
+  std::string text = "code ter_picture_" + theme + "\ntarget 1\nsolution mf\n";
   text += "legend # point_stage stageType=" + theme + "\n";
   for (int y = 0; y < 3; ++y) {
     text += "layer " + std::to_string(y) + " -3 3\n";

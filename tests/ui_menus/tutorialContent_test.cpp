@@ -2,6 +2,7 @@
 // shows the rule; the pictures are written to the build folder for review.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -91,6 +92,12 @@ TEST(TutorialPicture, EveryPageHasAPictureWithItsOwnContent) {
   EXPECT_EQ(tutorialPicture::Sprite(16), nullptr);
   ASSERT_NE(tutorialPicture::Sprite(3), nullptr);
   EXPECT_EQ(tutorialPicture::Sprite(3), tutorialPicture::Sprite(3));  // drawn once
+  // The sprite paints its picture when its pixels are first read.
+  const eng::Bitmap& shown = tutorialPicture::Sprite(3)->texture->pixels();
+  const eng::Bitmap drawn = tutorialPicture::Draw(3);
+  ASSERT_EQ(shown.width(), drawn.width());
+  ASSERT_EQ(shown.height(), drawn.height());
+  EXPECT_EQ(0, std::memcmp(shown.data(), drawn.data(), size_t(drawn.width()) * drawn.height() * 4));
 }
 
 }  // namespace

@@ -415,9 +415,10 @@ eng::Bitmap tutorialPicture::Draw(int tutorialID) {
 std::shared_ptr<eng::Sprite> tutorialPicture::Sprite(int tutorialID) {
   static std::map<int, std::shared_ptr<eng::Sprite>> cache;
   if (auto it = cache.find(tutorialID); it != cache.end()) return it->second;
-  eng::Bitmap picture = Draw(tutorialID);
-  if (picture.empty()) return nullptr;
-  auto sprite = eng::Sprite::FromTexture(std::make_shared<eng::Texture>(std::move(picture)));
+  if (!Scenes().count(tutorialID)) return nullptr;
+  // Painted when first drawn on screen: a headless run never pays for it.
+  auto sprite = eng::Sprite::FromTexture(
+      std::make_shared<eng::Texture>(kWidth, kHeight, [tutorialID] { return Draw(tutorialID); }));
   cache[tutorialID] = sprite;
   return sprite;
 }

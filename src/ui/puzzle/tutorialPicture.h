@@ -1,5 +1,5 @@
 // The picture of each tutorial page: a tiny diorama of the rule, drawn from
-// vector shapes when first asked for and kept for the rest of the run.
+// vector shapes when first shown and kept for the rest of the run.
 #pragma once
 
 #include <memory>
