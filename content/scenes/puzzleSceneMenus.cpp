@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/coreManager.h"
 #include "engine/anim/animatedValues.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
@@ -175,45 +176,53 @@ void FanMenu(Object* canvas) {
   root->AddComponent<eng::Button>()->onClick.AddListener([menu] { menu->PushMenuButton(); });
 }
 
-// The hint's arrow, path dots and captions over the field, under the controls.
+// The hint's ring, arrow, trail and captions over the field, under the controls.
 void HintView(Object* canvas, eng::Button* button) {
   auto* hint = eng::Scene::FindComponentOn<puzzleHint>("puzzleHint");
   if (!hint) return;
-  Object* root = uiKit::Node("hintView", canvas, {0, 0}, Vec2(0));
+  Object* root = uiKit::Node("hintView", canvas, kCentre, Vec2(0));
+  eng::RectTransform::Of(root)->Stretch();
   root->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
   auto* view = root->AddComponent<hintView>();
   view->puzzleHint = hint;
   if (Object* cam = eng::Scene::Find("puzzleCamera"))
     view->camera = cam->GetComponent<eng::Camera>();
-  view->arrow =
-      uiKit::Icon("arrow", root, "ui/icon/arrow", {0, 0}, Vec2(56), {0, 0}, uiKit::kGold)->object();
-  view->arrow->SetLocalEulerAngles({0, 0, -90});  // pointing down at the cell
-  view->arrow->SetActive(false);
+  // The trail first, so the ring and the arrow are drawn over it.
   for (size_t i = 0; i < puzzleHint::kMaxPathCells; ++i) {
-    Object* dot = uiKit::Icon("dot" + std::to_string(i), root, "ui/circle", {0, 0}, Vec2(18),
-                              {0, 0}, Color(1, 0.85f, 0.3f, 0.75f))
+    Object* dot = uiKit::Icon("dot" + std::to_string(i), root, "ui/circle", {0, 0}, Vec2(16, 9),
+                              {0, 0}, Color(1, 0.85f, 0.3f, 0.8f))
                       ->object();
     dot->SetActive(false);
     view->dots.push_back(dot);
   }
-  const struct {
-    const char *ja, *en, *zh;
-  } lines[] = {
-      {"ヒント1：つぎに行くマス", "Hint 1: the next cell", "提示1：下一格"},
-      {"ヒント2：1手すすめました", "Hint 2: one action played for you", "提示2：替你走了一步"},
-      {"ヒント3：ゴールまでの道", "Hint 3: the way to the goal", "提示3：到终点的路"},
-      {"ここからの道は見つかりません。もどってみましょう",
-       "No way found from here: try undoing a few moves", "从这里找不到路，试着撤销几步"}};
-  for (const auto& l : lines) {
-    eng::Text* t = uiKit::Label3("caption", root, l.ja, l.en, l.zh, {0.5f, 1}, {500, 40}, {0, -160},
-                                 22, uiKit::kInk);
-    t->object()->SetActive(false);
-    view->captions.push_back(t->object());
+  view->ring = uiKit::Icon("ring", root, "ui/circle", {0, 0}, Vec2(40, 20), {0, 0},
+                           Color(1, 0.8f, 0.2f, 0.7f))
+                   ->object();
+  view->ring->SetActive(false);
+  view->arrow =
+      uiKit::Icon("arrow", root, "ui/icon/arrow", {0, 0}, Vec2(56), {0, 0}, uiKit::kGold)->object();
+  view->arrow->SetActive(false);
+  const tutorialText::Pages texts = tutorialText::Load("texts/hint.txt");
+  for (size_t i = 0; i < hintView::kCaptions; ++i) {
+    auto line = [&](coreManager::LanguageType language) {
+      const std::vector<std::string>& lines = texts[language].lines;
+      return i < lines.size() ? lines[i] : std::string();
+    };
+    Object* back =
+        uiKit::Panel("caption", root, kTop, {460, 44}, {0, -192}, Color(1, 1, 1, 0.85f))->object();
+    uiKit::Label3("text", back, line(coreManager::japanese), line(coreManager::english),
+                  line(coreManager::chinese), kCentre, {440, 40}, {0, 0}, 21, uiKit::kInk);
+    back->SetActive(false);
+    view->captions.push_back(back);
   }
+  // The button says what it is: a bulb alone is easily passed by.
+  uiKit::Label3("label", button->object(), texts[coreManager::japanese].title,
+                texts[coreManager::english].title, texts[coreManager::chinese].title, kBottom,
+                {90, 20}, {0, -12}, 15, uiKit::kInk);
   button->onClick.AddListener([hint] { hint->Press(); });
 }
 
-// Undo and redo beside the fan menu that holds the retry.
+// Undo and redo beside the fan menu that holds the retry, and the hint below them.
 void UndoButtons(Object* canvas) {
   Object* set = canvas->FindChild("menuSET");
   auto* undo = eng::Scene::FindComponentOn<puzzleUndo>("puzzleUndo");

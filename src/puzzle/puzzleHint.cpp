@@ -31,11 +31,16 @@ std::vector<std::string> Actions(const std::string& code) {
 }
 
 // While a search or a path runs on the live scene: no clear, no counting, no
-// sound, no undo history of its moves; all as it was afterwards.
+// sound, no undo history of its moves, no turns for the turn-hash log; all as
+// it was afterwards.
 class Rehearsal {
  public:
   explicit Rehearsal(puzzleManager& m)
-      : m_(m), counting_(coreManager::isRecordCount()), hushed_(eng::AudioSource::hushed()) {
+      : m_(m),
+        counting_(coreManager::isRecordCount()),
+        hushed_(eng::AudioSource::hushed()),
+        timeScale_(eng::Time::timeScale()),
+        turnEnds_(m.turnEndCount) {
     m_.isRehearsal = true;
     coreManager::SetIsRecordCount(false);
     eng::AudioSource::SetHushed(true);
@@ -45,15 +50,18 @@ class Rehearsal {
   }
   ~Rehearsal() {
     m_.isRehearsal = false;
+    m_.turnEndCount = turnEnds_;
     coreManager::SetIsRecordCount(counting_);
     eng::AudioSource::SetHushed(hushed_);
     if (undo_) undo_->SetEnabled(undoOn_);
-    eng::Time::SetTimeScale(1);
+    eng::Time::SetTimeScale(timeScale_);
   }
 
  private:
   puzzleManager& m_;
   bool counting_, hushed_;
+  float timeScale_;
+  int turnEnds_;
   puzzleUndo* undo_ = nullptr;
   bool undoOn_ = false;
 };
@@ -124,21 +132,20 @@ void puzzleHint::Run() {
     return;
   }
   plan_.erase(plan_.begin());
-  if (!cells_.empty() && playCode::ParseAction(next) &&
-      playCode::ParseAction(next)->kind == playCode::Action::move) {
+  if (!cells_.empty()) {
+    from_ = cells_.front();
     cells_.erase(cells_.begin());
   }
   shownFor_ = puzzleManager->playCode;
 }
 
-bool puzzleHint::FromSolution(const std::vector<std::string>& done) {
+void puzzleHint::FromSolution(const std::vector<std::string>& done) {
   const std::vector<std::string> solution = Actions(puzzleData::GetPuzzleCode(
       stageCreateManager::PuzzleCodeFor(coreManager::stageID()), puzzleData::answerCode));
   if (done.size() > solution.size() || !std::equal(done.begin(), done.end(), solution.begin())) {
-    return false;
+    return;
   }
   plan_.assign(solution.begin() + static_cast<long>(done.size()), solution.end());
-  return !plan_.empty();
 }
 
 void puzzleHint::Work() {
@@ -150,23 +157,24 @@ void puzzleHint::Work() {
   const std::vector<std::string> done = Actions(now.playCode);
   {
     Rehearsal rehearsal(*puzzleManager);
-    if (!FromSolution(done)) {
-      puzzleSolver::Budget budget;
-      budget.maxSeconds = searchSeconds;
-      const puzzleSolver::Result r = puzzleSolver::Solve(*driver_, budget);
-      const std::vector<std::string> found = Actions(r.playCode);
-      if (r.found && found.size() >= done.size()) {
-        plan_.assign(found.begin() + static_cast<long>(done.size()), found.end());
-      }
-      driver_->Restore(now);
+    puzzleSolver::Budget budget;
+    budget.maxSeconds = searchSeconds;
+    const puzzleSolver::Result r = puzzleSolver::Solve(*driver_, budget);
+    const std::vector<std::string> found = Actions(r.playCode);
+    if (r.found && found.size() > done.size() &&
+        std::equal(done.begin(), done.end(), found.begin())) {
+      plan_.assign(found.begin() + static_cast<long>(done.size()), found.end());
+    }
+    driver_->Restore(now);
+    if (plan_.empty()) FromSolution(done);
+    if (const puzzleCharaBase* chara = puzzleManager->puzzleCharaManager->operatingChara) {
+      from_ = chara->object()->position();
     }
     // Where the path takes the operated character, played out and put back.
     for (const std::string& a : plan_) {
       if (cells_.size() >= kMaxPathCells || !driver_->Act(a)) break;
       driver_->Settle();
-      const auto action = playCode::ParseAction(a);
-      const puzzleCharaBase* chara = puzzleManager->puzzleCharaManager->operatingChara;
-      if (action && action->kind == playCode::Action::move && chara) {
+      if (const puzzleCharaBase* chara = puzzleManager->puzzleCharaManager->operatingChara) {
         cells_.push_back(chara->object()->position());
       }
       if (driver_->GoalReached()) break;

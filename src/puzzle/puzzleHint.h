@@ -1,11 +1,11 @@
 // On "puzzleHint": graded hints for the player's own attempt. The first press
 // shows where the operated character should go next, the second plays that
 // action for the player, the third shows the whole remaining path; the next
-// press starts over from the turn it is. The path is the rest of the stage's
-// solution while the attempt is on it, else the shortest clear the solver
-// finds from the turn's snapshot within kSearchSeconds. Both are worked out
-// on this very scene between two frames, and the turn is put back after.
-// A hint marks the attempt (puzzleManager::isHintUsed).
+// press starts over from the turn it is. The path is the shortest clear the
+// solver finds from the turn's snapshot within searchSeconds, else the rest of
+// the stage's solution while the attempt is on it. Both are worked out on this
+// very scene between two frames, and the turn is put back after. A hint marks
+// the attempt (puzzleManager::isHintUsed).
 #pragma once
 
 #include <memory>
@@ -42,9 +42,12 @@ class puzzleHint : public eng::Component {
   Grade grade() const { return grade_; }
   // The actions of the path from the turn shown (empty when none was found).
   const std::vector<std::string>& plan() const { return plan_; }
-  // Where the operated character stands after each action of the path that
-  // moves it; the first is the next cell.
+  // One cell per action of the path (up to kMaxPathCells): where the operated
+  // character stands after it, so the first is the next cell (after a change,
+  // the other character's cell; after a context button, the cell it is used from).
   const std::vector<eng::Vec3>& cells() const { return cells_; }
+  // Where the operated character stands before the path's first action.
+  const eng::Vec3& from() const { return from_; }
   // The last press found no path from the turn.
   bool noPath() const { return noPath_; }
   // A grade is shown, and for the turn it is now.
@@ -55,7 +58,8 @@ class puzzleHint : public eng::Component {
   void Run();
   // The plan and its cells from the turn now, the turn put back after.
   void Work();
-  bool FromSolution(const std::vector<std::string>& done);
+  // The rest of the stage's solution when `done` is how it begins.
+  void FromSolution(const std::vector<std::string>& done);
   static void OnFrame();
 
   std::unique_ptr<puzzleHeadlessPlayer> driver_;
@@ -64,5 +68,6 @@ class puzzleHint : public eng::Component {
   std::string shownFor_;  // the play code of the turn the hint is for
   std::vector<std::string> plan_;
   std::vector<eng::Vec3> cells_;
+  eng::Vec3 from_{0, 0, 0};
   bool noPath_ = false;
 };
