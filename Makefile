@@ -17,7 +17,8 @@ play: build
 	./$(BUILD)/src/kolu $(ARGS)
 
 test: deps
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKOLU_SANITIZE=ON -DKOLU_BENCH=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKOLU_SANITIZE=ON -DKOLU_BENCH=OFF -DKOLU_SHARED_GAME=ON -DKOLU_PCH=ON \
+	  $(CMAKE_FLAGS)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -14,13 +14,6 @@
 #include "engine/platform/webPage.h"
 #endif
 
-// Mesa, X and GLFW keep a few allocations until the process ends; leak
-// checks of sanitizer builds are about our code.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libGLX\nleak:libGL.so\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\n"
-         "leak:libX11\nleak:libxcb\nleak:libglfw\n";
-}
-
 namespace eng {
 
 namespace {

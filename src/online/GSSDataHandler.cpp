@@ -39,7 +39,7 @@ eng::Routine GSSDataHandler::CT_SendData(std::string url, std::vector<eng::HttpF
   eng::Log::Info(kTag + "Sending data to Google Sheets completed");
   try {
     std::optional<eng::Json> answer;
-    if (!response.body.empty()) answer = eng::Json::parse(response.body);
+    if (!response.body.empty()) answer = eng::ParseBoundedJson(response.body);
     if (answer && answer->is_string() &&
         answer->get_ref<const std::string&>().find("Error") != std::string::npos) {
       eng::Log::Error(kTag + "Getting data from Google Sheets failed. " +

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/puzzleManager.h"
 #include "puzzle/turnSnapshot.h"
 
 using eng::Vec3;
@@ -36,6 +37,9 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
   if (-maxDelta < d && d < maxDelta) return target;
   return current + (d > 0 ? maxDelta : -maxDelta);
 }
+
+// How far a character falls off the field before it is out of sight.
+constexpr float kFallOffCells = 12;
 
 bool IsAutoPlay(const puzzleCharaManager* m) {
   return m && m->isAutoPlay;
@@ -224,7 +228,13 @@ void puzzleCharaBase::CheckFall() {
       break;
     }
   }
-  // Deeper than nine cells the depth stays 0: the character does not leave its cell.
+  const ::puzzleManager* pm = puzzleCharaManager ? puzzleCharaManager->puzzleManager : nullptr;
+  if (depth == 0 && pm && pm->HasAttemptBegun()) {
+    FallOffTheField();
+    return;
+  }
+  // Before the first action the field may still be growing around the
+  // characters: deeper than nine cells the depth stays 0 and they stay put.
   moveSpeed = 4;
   moveToPos.y -= static_cast<float>(depth);
   moveName = "fall";
@@ -234,6 +244,22 @@ void puzzleCharaBase::CheckFall() {
   }
   isFall = true;
   PlayAnimation("fall", false);
+}
+
+void puzzleCharaBase::FallOffTheField() {
+  // Nothing within nine cells during play: past the invisible floor nothing ever
+  // catches the fall, so rather than stand on air the character drops out of
+  // sight and the attempt is missed (once; the reset brings it back).
+  if (isDead) return;
+  isDead = true;
+  moveSpeed = 4;
+  moveToPos.y -= kFallOffCells;
+  moveName = "fall";
+  isFall = true;
+  PlayAnimation("fall", false);
+  if (puzzleCharaManager && puzzleCharaManager->puzzleManager) {
+    puzzleCharaManager->puzzleManager->Miss();
+  }
 }
 
 void puzzleCharaBase::LookAt() {

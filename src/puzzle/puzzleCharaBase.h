@@ -120,6 +120,7 @@ class puzzleCharaBase : public eng::Component {
   void MoveEnd();
   void LookAt();
   void CheckFall();
+  void FallOffTheField();
   // Through the effect object, when the character has one.
   void PlayEffect(::puzzleCharaEffect::effectType type, const std::string& plusCode = "");
 

@@ -155,6 +155,9 @@ class puzzleManager : public managerBase {
   // move) or has a move pressed that has not begun. A few flags per character
   // and ball.
   bool IsSettled() const;
+  // An action of this attempt has been taken (before it, the field may still
+  // be under construction around the characters).
+  bool HasAttemptBegun() const { return step > 0 || !playCode.empty(); }
   // `observer` is called at the end of every frame (after all its routines)
   // at which the puzzle became ready: when play opens and once each action has
   // played out. An action that leaves the puzzle ready (a refused one) brings

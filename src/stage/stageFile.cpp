@@ -29,6 +29,17 @@ const std::vector<std::string> kCameraModeNames = {"freeze",
                                                    "clearZoom"};
 const std::vector<std::string> kFacingNames = {"forward", "back", "right", "left", "up", "down"};
 constexpr int kMaxCharaStartPoints = 5;
+// Fields are a dozen cells across; far beyond that the cell arithmetic would
+// overflow long before anything could be seen.
+constexpr int kMaxCoordinate = 1000;
+
+bool InRange(int v) {
+  return -kMaxCoordinate <= v && v <= kMaxCoordinate;
+}
+
+std::string RangeText() {
+  return std::to_string(-kMaxCoordinate) + ".." + std::to_string(kMaxCoordinate);
+}
 
 std::string Join(const std::vector<std::string>& names) {
   std::string out;
@@ -264,6 +275,11 @@ class Reader {
           "expected 'layer Y X Z' with whole numbers (X, Z: cell of the first row's first "
           "character)");
     }
+    if (!InRange(v[0]) || !InRange(v[1]) || !InRange(v[2])) {
+      layerOpen_ = false;
+      return Fault("layer " + t[1] + " " + t[2] + " " + t[3] + " lies outside the range " +
+                   RangeText() + " of every coordinate");
+    }
     layerOpen_ = true;
     layerY_ = v[0];
     layerX_ = v[1];
@@ -302,6 +318,11 @@ class Reader {
   }
 
   void Add(const PointSpec& spec, const glm::ivec3& cell) {
+    if (!InRange(cell.x) || !InRange(cell.y) || !InRange(cell.z)) {
+      return Fault("cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ", " +
+                   std::to_string(cell.z) + ") lies outside the range " + RangeText() +
+                   " of every coordinate");
+    }
     const std::string key = spec.className + "@" + std::to_string(cell.x) + "," +
                             std::to_string(cell.y) + "," + std::to_string(cell.z);
     if (auto [it, fresh] = cells_.emplace(key, lineNo_); !fresh) {

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CharaHighDrop,
 
 class CharaFallDepth : public ::testing::TestWithParam<int> {};
 
-TEST_P(CharaFallDepth, FallsOneToNineCellsButNotTen) {
+TEST_P(CharaFallDepth, FallsOneToNineCellsDeeperIsOffTheField) {
   const int depth = GetParam();
   charaField f;
   f.Block({0, 0, 0});
@@ -219,8 +219,11 @@ TEST_P(CharaFallDepth, FallsOneToNineCellsButNotTen) {
   WalkOff(f, "forward");
   f.Settle();
   const bool falls = depth <= 9;
-  EXPECT_EQ(f.Pos(0), Vec3(0, falls ? 1 - depth : 1, 1));
+  // Deeper than nine cells nothing catches it: out of sight and a miss, never on air.
+  EXPECT_EQ(f.Pos(0).y < 1 - 9, !falls);
+  if (falls) EXPECT_EQ(f.Pos(0), Vec3(0, 1 - depth, 1));
   EXPECT_EQ(Count(coreManager::fallCount_kolu), falls ? depth : 0);
+  EXPECT_EQ(Count(coreManager::puzzleCount_miss), falls ? 0 : 1);
   EXPECT_EQ(f.Chara(0)->onBlockName, falls ? "stage" : "null");
 }
 

@@ -16,7 +16,13 @@ using testing_online::RunUntil;
 class GSSDataTest : public testing_online::OnlineTest {};
 
 TEST_F(GSSDataTest, AnswersAndFailuresOfTheTransport) {
-  FakeWebApp app({{"/500", {500, "\"boom\""}},
+  // Printing, copying or freeing a deep value would overflow the stack.
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  const std::string brackets = "\"" + std::string(100, '[') + "\\\"\"";
+  FakeWebApp app({{"/deep", {200, deep}},
+                  {"/big", {200, "\"" + std::string(5 * 1024 * 1024, 'x') + "\""}},
+                  {"/brackets", {200, brackets}},
+                  {"/500", {500, "\"boom\""}},
                   {"/error", {200, "\"Error: sheet is locked\""}},
                   {"/text", {200, "\"hello\""}},
                   {"/empty", {200, ""}},
@@ -39,6 +45,10 @@ TEST_F(GSSDataTest, AnswersAndFailuresOfTheTransport) {
       // The callback insists on an array, as the store does.
       {"/object", false, "",
        "[GSSDataService]</color> Parsing result from Google Sheets failed. Error: "},
+      {"/deep", false, "", "Parsing result from Google Sheets failed. Error: "},
+      {"/big", false, "", "Sending data to Google Sheets failed. Error: answer larger than"},
+      // Brackets inside a string are text, not nesting.
+      {"/brackets", true, std::string(100, '[') + "\"", "Sending data to Google Sheets completed"},
   };
   auto* context = Spawn<GSSDataServer>("context");
   for (const Case& c : cases) {

@@ -1,5 +1,6 @@
-// Every movie and the story scene drawn at 540 x 960 a few seconds in, as
-// the program's screenshot does: written to the build folder
+// Every movie and the story scene drawn a few seconds in, as the program's
+// screenshot does, at half the game's 540 x 960 (software GL draws every frame;
+// a flat or black frame shows as well there): written to the build folder
 // (story-<scene>.png) and never a flat or near-black frame.
 #include <gtest/gtest.h>
 
@@ -70,8 +71,8 @@ TEST_P(StoryPicture, IsDrawnWithItsColours) {
   coreManager::jumpScene_To = shot.scene;
   eng::AppOptions options;
   options.startScene = shot.scene;
-  options.width = 540;
-  options.height = 960;
+  options.width = 270;
+  options.height = 480;
   options.frames = shot.frames;
   options.sound = false;
   options.screenshotFile = std::string(KOLU_BINARY_DIR) + "/story-" + shot.scene + "-" +

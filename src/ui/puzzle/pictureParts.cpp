@@ -419,23 +419,32 @@ void FallingStar(picturePainter& p, Vec3 cell, float height) {
   });
 }
 
+// The rolling-ball launcher as the game builds it: a blue barrel with cream bands
+// on a wooden cradle, its dark mouth facing +X.
 void Launcher(picturePainter& p, Vec3 cell) {
   p.Queue(Centre(cell), [=](picturePainter& q) {
-    const Color body(0.4f, 0.55f, 0.42f);
-    q.Box(cell, cell + Vec3(1, 0.9f, 1), body);
-    q.Ellipse(q.Iso(cell + Vec3(1, 0.42f, 0.5f)), Vec2(0.18f, 0.22f) * q.cell(),
-              Color(0.12f, 0.14f, 0.12f));
+    const Color wood(0.72f, 0.5f, 0.32f), barrel(0.36f, 0.58f, 0.86f), band(0.98f, 0.92f, 0.78f);
+    q.Box(cell + Vec3(0.15f, 0, 0.2f), cell + Vec3(0.85f, 0.2f, 0.8f), wood);
+    q.Box(cell + Vec3(0.05f, 0.2f, 0.18f), cell + Vec3(0.95f, 0.84f, 0.82f), barrel);
+    for (float x : {0.2f, 0.7f}) {
+      q.Box(cell + Vec3(x, 0.19f, 0.16f), cell + Vec3(x + 0.1f, 0.86f, 0.84f), band);
+    }
+    const Vec2 mouth = q.Iso(cell + Vec3(0.95f, 0.52f, 0.5f));
+    q.Ellipse(mouth, Vec2(0.2f, 0.25f) * q.cell(), Color(1.0f, 0.78f, 0.3f));
+    q.Ellipse(mouth, Vec2(0.15f, 0.2f) * q.cell(), Color(0.16f, 0.14f, 0.22f));
   });
 }
 
+// The rolling ball: red with a cream stripe, as in the game.
 void Ball(picturePainter& p, Vec3 cell) {
   p.Queue(Centre(cell), [=](picturePainter& q) {
     const float c = q.cell();
     const Vec2 b = q.Iso(Centre(cell, 0));
     q.Ellipse(b, Vec2(0.3f, 0.15f) * c, kShadow);
-    const Color ball(0.55f, 0.35f, 0.75f);
+    const Color ball(0.93f, 0.36f, 0.32f);
     q.Circle(b + Vec2(0, 0.32f) * c, 0.32f * c, ball);
-    q.Circle(b + Vec2(-0.1f, 0.42f) * c, 0.09f * c, Lighten(ball, 0.5f));
+    q.Ellipse(b + Vec2(0, 0.32f) * c, Vec2(0.32f, 0.08f) * c, Color(1.0f, 0.95f, 0.84f));
+    q.Circle(b + Vec2(-0.1f, 0.44f) * c, 0.08f * c, Lighten(ball, 0.5f));
   });
 }
 

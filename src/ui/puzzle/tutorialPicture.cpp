@@ -296,7 +296,7 @@ void RollingBall(picturePainter& p) {
   GridArrow(p, {2.9f, 1.4f, 0.5f}, {3.8f, 1.4f, 0.5f});
   p.Queue({9, 9, 9}, [](picturePainter& q) {
     Cross(q, q.Iso({4.5f, 2.3f, 0.5f}) + Vec2(20, 10), 15);
-    Tick(q, q.Iso({4.5f, 2.3f, 1.5f}) + Vec2(-20, 10), 15);
+    Tick(q, q.Iso({5.5f, 1.6f, 1.5f}), 15);
   });
 }
 
