@@ -1,7 +1,7 @@
 // kolu: the game program.
 //   kolu [--demo | --stage ID | --scene NAME] [--data-dir DIR] [--lang ja|en|zh] [--window WxH]
 //        [--screenshot FILE] [--frames N] [--no-sound] [--input-script FILE]
-//        [--turn-hashes FILE] [--headless]
+//        [--turn-hashes FILE] [--headless] [--verbose | --quiet]
 // Without --demo, --stage or --scene the game starts at the root scene, which opens the title.
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +32,8 @@ int Usage(const std::string& problem) {
       "kolu: %s\n"
       "usage: kolu [--demo | --stage ID | --scene NAME] [--data-dir DIR] [--lang ja|en|zh]\n"
       "            [--window WxH] [--screenshot FILE] [--frames N] [--no-sound]\n"
-      "            [--input-script FILE] [--turn-hashes FILE] [--headless]\n",
+      "            [--input-script FILE] [--turn-hashes FILE] [--headless]\n"
+      "            [--verbose | --quiet]\n",
       problem.c_str());
   return 2;
 }
@@ -59,13 +60,25 @@ std::filesystem::path DefaultDataDir() {
   return "kolu-data";
 }
 
-// The log file and the save store live in the data folder. A store that
-// cannot be used leaves the game on a memory store, said plainly: nothing
-// on disk is touched.
-void OpenDataDir(const std::filesystem::path& dir) {
+// $XDG_STATE_HOME/kolu, else ~/.local/state/kolu, else ./kolu-data.
+std::filesystem::path DefaultStateDir() {
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) {
+    return std::filesystem::path(xdg) / "kolu";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "state" / "kolu";
+  }
+  return "kolu-data";
+}
+
+// The log goes to the state folder, or beside the saves when a data folder is
+// given (a run kept apart from the player's own). A store that cannot be used
+// leaves the game on a memory store, said plainly: nothing on disk is touched.
+void OpenDataDir(const std::filesystem::path& dir, const std::filesystem::path& logDir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  eng::Log::OpenFile((dir / "kolu.log").string());
+  std::filesystem::create_directories(logDir, ec);
+  eng::Log::OpenFile((logDir / "kolu.log").string());
   std::string message;
   auto store = eng::SavedPrefs::Open(dir.string(), &message);
   if (store) {
@@ -114,6 +127,7 @@ int main(int argc, char** argv) {
   eng::AppOptions options;
   options.startScene = "rootScene";
   std::filesystem::path dataDir = DefaultDataDir();
+  std::filesystem::path logDir = DefaultStateDir();
   int language = -1;
   std::optional<inputScript> script;
   bool headless = false;
@@ -139,6 +153,11 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--data-dir" && hasValue) {
       dataDir = argv[++i];
+      logDir = dataDir;
+    } else if (arg == "--verbose") {
+      eng::Log::SetConsoleLevel(eng::Log::Level::debug);
+    } else if (arg == "--quiet") {
+      eng::Log::SetConsoleLevel(eng::Log::Level::error);
     } else if (arg == "--lang" && hasValue) {
       const std::string_view lang = argv[++i];
       language = lang == "ja"   ? coreManager::japanese
@@ -171,7 +190,7 @@ int main(int argc, char** argv) {
       return Usage("unknown or incomplete argument \"" + std::string(arg) + "\"");
     }
   }
-  OpenDataDir(dataDir);
+  OpenDataDir(dataDir, logDir);
   if (language >= 0) {
     // Every scene applies the saved options, so the choice is saved as an option.
     saveData::Load_OptionCondition();

@@ -1,4 +1,7 @@
-// Log lines with levels, to stderr and (once opened) to a log file.
+// Log lines with an ISO-8601 time and a level, to stderr and (once opened) to
+// a log file that is rotated at kMaxFileBytes (two old files kept, ".1" and
+// ".2"). A line that repeats the one before it is counted, not written again,
+// so a failure met every frame is one line.
 #pragma once
 
 #include <string>
@@ -17,8 +20,11 @@ class Log {
   static void Error(std::string_view text) { Write(Level::error, text); }
   static void Write(Level level, std::string_view text);
 
+  static constexpr long kMaxFileBytes = 1024 * 1024;
+
   // Lines below this level are dropped from stderr (the file keeps info and up).
   static void SetConsoleLevel(Level level);
+  static Level ConsoleLevel();
   // Appends to `path` from now on; false (and a warning) when it cannot be opened.
   static bool OpenFile(const std::string& path);
   static void CloseFile();

@@ -5,7 +5,9 @@
 // A backend must: keep int, float and string values under one key space (a key
 // holds one value; writing another type replaces it), answer the defaults for a
 // missing key or a key of another type, delete one key or all, and make each
-// write durable before returning (where the medium allows).
+// write durable before returning (where the medium allows). A write that cannot
+// be kept is held and tried again with the next one; WriteFailure says why until
+// then. Writes between BeginBatch and EndBatch are kept together or not at all.
 #pragma once
 
 #include <memory>
@@ -25,6 +27,9 @@ class PrefsBackend {
   virtual bool HasKey(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+  virtual std::string WriteFailure() const { return ""; }
 };
 
 class Prefs {
@@ -44,6 +49,18 @@ class Prefs {
   static bool HasKey(const std::string& key) { return backend().HasKey(key); }
   static void DeleteKey(const std::string& key) { backend().DeleteKey(key); }
   static void DeleteAll() { backend().DeleteAll(); }
+  // Why writes are not being kept ("" while every write is).
+  static std::string WriteFailure() { return backend().WriteFailure(); }
+
+  // Everything one event saves (a clear with its score and counters) is kept
+  // in one piece: the writes made while a Batch lives land together.
+  class Batch {
+   public:
+    Batch() { backend().BeginBatch(); }
+    ~Batch() { backend().EndBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };
 
 }  // namespace eng

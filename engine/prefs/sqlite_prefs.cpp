@@ -265,34 +265,91 @@ bool SqlitePrefs::Prepare(std::string* error) {
   return true;
 }
 
-void SqlitePrefs::RunWrite(sqlite3_stmt* statement, const std::string& key) const {
+std::string SqlitePrefs::RunWrite(sqlite3_stmt* statement) const {
   ResetOnExit reset{statement};
-  const int rc = sqlite3_step(statement);
-  if (rc != SQLITE_DONE) {
-    Log::Error("preferences store " + path_ + ": write of \"" + key +
-               "\" failed: " + sqlite3_errmsg(db_));
+  return sqlite3_step(statement) == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
+}
+
+void SqlitePrefs::Hold(const std::string& key, Held value) {
+  held_[key] = std::move(value);
+  Flush();
+}
+
+std::string SqlitePrefs::WriteHeld(const std::string& key, const Held& value) {
+  sqlite3_stmt* s = std::holds_alternative<std::monostate>(value) ? delete_ : set_;
+  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (const int* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int(s, 2, kInt);
+    sqlite3_bind_int(s, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    sqlite3_bind_int(s, 2, kFloat);
+    sqlite3_bind_double(s, 3, *f);  // SQLite keeps NaN as NULL
+  } else if (const std::string* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_int(s, 2, kString);
+    sqlite3_bind_text(s, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
   }
+  const std::string error = RunWrite(s);
+  return error.empty() ? "" : "write of \"" + key + "\" failed: " + error;
+}
+
+void SqlitePrefs::Flush() {
+  if (batchDepth_ > 0 || (held_.empty() && !deleteAllHeld_)) return;
+  // The busy timeout retries a store another process holds for a while.
+  std::string error;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error = std::string("cannot start a write: ") + sqlite3_errmsg(db_);
+  }
+  if (error.empty() && deleteAllHeld_) {
+    if (const std::string e = RunWrite(deleteAll_); !e.empty())
+      error = "delete of all keys failed: " + e;
+  }
+  for (auto it = held_.begin(); error.empty() && it != held_.end(); ++it) {
+    error = WriteHeld(it->first, it->second);
+  }
+  if (error.empty() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error = std::string("commit failed: ") + sqlite3_errmsg(db_);
+  }
+  if (!error.empty()) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // Once per spell of failures, not once per write.
+    if (failure_.empty()) {
+      Log::Error("preferences store " + path_ + ": " + error +
+                 "; progress is kept in memory and saved again with the next write");
+    }
+    failure_ = error;
+    return;
+  }
+  if (!failure_.empty()) Log::Info("preferences store " + path_ + ": writes are kept again");
+  failure_.clear();
+  held_.clear();
+  deleteAllHeld_ = false;
+}
+
+void SqlitePrefs::BeginBatch() {
+  ++batchDepth_;
+}
+
+void SqlitePrefs::EndBatch() {
+  if (batchDepth_ > 0 && --batchDepth_ == 0) Flush();
 }
 
 void SqlitePrefs::SetInt(const std::string& key, int value) {
-  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(set_, 2, kInt);
-  sqlite3_bind_int(set_, 3, value);
-  RunWrite(set_, key);
+  Hold(key, value);
 }
 
 void SqlitePrefs::SetFloat(const std::string& key, float value) {
-  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(set_, 2, kFloat);
-  sqlite3_bind_double(set_, 3, value);  // SQLite keeps NaN as NULL
-  RunWrite(set_, key);
+  Hold(key, value);
 }
 
 void SqlitePrefs::SetString(const std::string& key, const std::string& value) {
-  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(set_, 2, kString);
-  sqlite3_bind_text(set_, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  RunWrite(set_, key);
+  Hold(key, value);
+}
+
+const SqlitePrefs::Held* SqlitePrefs::FindHeld(const std::string& key) const {
+  auto it = held_.find(key);
+  if (it != held_.end()) return &it->second;
+  static const Held kDeleted;
+  return deleteAllHeld_ ? &kDeleted : nullptr;
 }
 
 bool SqlitePrefs::FindRow(const std::string& key, Kind kind) const {
@@ -306,7 +363,17 @@ bool SqlitePrefs::FindRow(const std::string& key, Kind kind) const {
   return false;
 }
 
+template <class T>
+bool ReadHeld(const SqlitePrefs::Held* held, T& out, bool& found) {
+  found = held != nullptr;
+  if (!held || !std::holds_alternative<T>(*held)) return false;
+  out = std::get<T>(*held);
+  return true;
+}
+
 bool SqlitePrefs::GetInt(const std::string& key, int& out) const {
+  bool found = false;
+  if (const bool got = ReadHeld(FindHeld(key), out, found); found) return got;
   ResetOnExit reset{get_};
   if (!FindRow(key, kInt)) return false;
   const sqlite3_int64 v = sqlite3_column_int64(get_, 1);
@@ -316,6 +383,8 @@ bool SqlitePrefs::GetInt(const std::string& key, int& out) const {
 }
 
 bool SqlitePrefs::GetFloat(const std::string& key, float& out) const {
+  bool found = false;
+  if (const bool got = ReadHeld(FindHeld(key), out, found); found) return got;
   ResetOnExit reset{get_};
   if (!FindRow(key, kFloat)) return false;
   out = sqlite3_column_type(get_, 1) == SQLITE_NULL
@@ -325,6 +394,8 @@ bool SqlitePrefs::GetFloat(const std::string& key, float& out) const {
 }
 
 bool SqlitePrefs::GetString(const std::string& key, std::string& out) const {
+  bool found = false;
+  if (const bool got = ReadHeld(FindHeld(key), out, found); found) return got;
   ResetOnExit reset{get_};
   if (!FindRow(key, kString)) return false;
   const auto* text = static_cast<const char*>(sqlite3_column_blob(get_, 1));
@@ -333,18 +404,20 @@ bool SqlitePrefs::GetString(const std::string& key, std::string& out) const {
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const {
+  if (const Held* held = FindHeld(key)) return !std::holds_alternative<std::monostate>(*held);
   ResetOnExit reset{get_};
   sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   return sqlite3_step(get_) == SQLITE_ROW;
 }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
-  sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  RunWrite(delete_, key);
+  Hold(key, std::monostate{});
 }
 
 void SqlitePrefs::DeleteAll() {
-  RunWrite(deleteAll_, "(all keys)");
+  held_.clear();
+  deleteAllHeld_ = true;
+  Flush();
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/text.h"
 #include "stage/puzzleData.h"
@@ -90,6 +91,33 @@ void sceneManager::Start() {
                          static_cast<float>(eng::Screen::height()) * 0.5f, 0});
   OpenScene();
   ReloadMuteMode();
+  StartRoutine(CT_WatchSaving());
+}
+
+eng::Routine sceneManager::CT_WatchSaving() {
+  // By language: title, message, button.
+  static const char* const kTexts[3][3] = {
+      {"セーブできません",
+       "進行状況を保存できません。このまま遊び続けられます。次の保存のときにもう一度保存します。",
+       "閉じる"},
+      {"Progress cannot be saved",
+       "Your progress cannot be saved right now. You can keep playing; it is saved again at the "
+       "next save.",
+       "Close"},
+      {"无法保存", "目前无法保存进度。可以继续游戏，下次保存时会再次保存。", "关闭"},
+  };
+  // Across scenes: one notice until saving works again.
+  static bool told = false;
+  for (;;) {
+    const bool failing = !eng::Prefs::WriteFailure().empty();
+    if (failing && !told) {
+      const int language = std::min<int>(coreManager::languageType(), 2);
+      constexpr int kMiddleCenter = 4;
+      OpenInfoPlate(kTexts[language][0], kTexts[language][1], kMiddleCenter, kTexts[language][2]);
+    }
+    told = failing;
+    co_await eng::NextFrame();
+  }
 }
 
 void sceneManager::JumpScene(const std::string& sceneName) {

@@ -80,6 +80,8 @@ class sceneManager : public eng::Component {
   eng::AudioSource* FindSound(const std::string& folder, const std::string& _name) const;
 
  private:
+  // Tells the player once per spell of failed saves that progress is not kept.
+  eng::Routine CT_WatchSaving();
   eng::Routine CT_FadeOut(float sec);
   eng::Routine CT_SE_Play(std::string _name, float delayTime, bool isStop);
   eng::Routine CT_JumpScene(std::string name, float wait);

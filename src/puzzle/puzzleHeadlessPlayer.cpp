@@ -471,6 +471,7 @@ puzzleHeadlessPlayer::Result puzzleHeadlessPlayer::result() const {
   r.refused = refused_;
   r.refusal = refusal_;
   r.recordCounts = coreManager::recordCounts;
+  r.saveFailure = eng::Prefs::WriteFailure();
   if (!manager_ || !eng::IsAlive(manager_->object())) return r;
   r.step = manager_->step;
   r.targetStep = manager_->targetStep;

@@ -65,6 +65,8 @@ class puzzleHeadlessPlayer {
     std::array<bool, 7> circuits{};
     int waterLevel = 0;
     std::array<int, 26> recordCounts{};
+    // Why the preferences store did not keep this run's writes ("" when it did).
+    std::string saveFailure;
   };
 
   // Frames an action plays out for at most before the puzzle counts as stuck

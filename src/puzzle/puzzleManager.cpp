@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
 #include "events/puzzleEventManager.h"
 #include "online/RankingManager.h"
@@ -439,6 +440,8 @@ void puzzleManager::Clear() {
 
   const int stageID = coreManager::stageID();
   const bool isPerfect = step <= targetStep && !isHintUsed;
+  // The clear, its perfect, score and play code land together.
+  eng::Prefs::Batch saveTogether;
   if (isPerfect) {
     saveData::Save_StageClear(stageID, saveData::perfect);
     if (stepCountManager) stepCountManager->ActivePerfectObjects();

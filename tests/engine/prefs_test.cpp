@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -380,6 +381,59 @@ TEST_F(SqlitePrefsTest, LockedFileIsLeftAlone) {
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"prefs.db"});
   auto prefs = OpenOrFail(path_);
   ExpectReads(*prefs, "a", 1);
+}
+
+// Another process holds the write lock: the writes and the batch fail as one
+// reported failure, read back from memory, and all land with the next write
+// once the store is free.
+TEST_F(SqlitePrefsTest, WritesThatCannotBeKeptAreReportedOnceAndKeptLater) {
+  auto prefs = OpenOrFail(path_);
+  prefs->SetInt("before", 1);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  prefs->SetInt("alone", 2);
+  EXPECT_NE(prefs->WriteFailure(), "");
+  prefs->BeginBatch();
+  prefs->SetInt("isClear1", 1);
+  prefs->SetInt("highScore1", 17);
+  prefs->SetString("playCode1", "mf,mr,");
+  prefs->DeleteKey("before");
+  prefs->EndBatch();
+  const auto errors =
+      std::count_if(Log::Captured().begin(), Log::Captured().end(), [](const std::string& l) {
+        return l.find("progress is kept in memory") != std::string::npos;
+      });
+  EXPECT_EQ(errors, 1) << "one report per spell of failures";
+  ExpectReads(*prefs, "alone", 2);
+  ExpectReads(*prefs, "highScore1", 17);
+  ExpectReads(*prefs, "playCode1", std::string("mf,mr,"));
+  EXPECT_FALSE(prefs->HasKey("before"));
+
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  prefs->SetInt("after", 3);
+  EXPECT_EQ(prefs->WriteFailure(), "");
+  prefs.reset();
+  auto reopened = OpenOrFail(path_);
+  for (const char* key : {"alone", "isClear1", "highScore1", "playCode1", "after"}) {
+    EXPECT_TRUE(reopened->HasKey(key)) << key;
+  }
+  EXPECT_FALSE(reopened->HasKey("before"));
+}
+
+// A batch lands whole or not at all: a reader never sees half of it.
+TEST_F(SqlitePrefsTest, ABatchIsOneTransaction) {
+  auto prefs = OpenOrFail(path_);
+  prefs->BeginBatch();
+  prefs->SetInt("isClear1", 1);
+  prefs->SetInt("isPerfect1", 1);
+  EXPECT_FALSE(OpenOrFail(path_)->HasKey("isClear1")) << "nothing lands before the batch ends";
+  prefs->EndBatch();
+  auto other = OpenOrFail(path_);
+  ExpectReads(*other, "isClear1", 1);
+  ExpectReads(*other, "isPerfect1", 1);
 }
 
 TEST_F(SqlitePrefsTest, FolderIsCreatedAndADirectoryIsRefused) {

@@ -10,6 +10,7 @@
 #include "core/sceneManager.h"
 #include "engine/anim/animatedValues.h"
 #include "engine/audio/audioSource.h"
+#include "engine/prefs/memory_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -83,6 +84,42 @@ TEST_F(SceneFlowTest, InfoPlateOpensOnTheCanvasAndIgnoresASecondPress) {
   EXPECT_GT(o->GetComponent<eng::Animator>()->normalizedTime(), closing);
   Seconds(0.35f);
   EXPECT_FALSE(eng::IsAlive(o)) << "gone 0.5 s after the first press";
+}
+
+// A store that keeps nothing, as on a full disk.
+class FailingPrefs : public eng::MemoryPrefs {
+ public:
+  std::string WriteFailure() const override { return failure; }
+  std::string failure = "write of \"k\" failed: database or disk is full";
+};
+
+TEST_F(SceneFlowTest, FailedSavesAreToldOnceAndAgainOnlyAfterSavingWorkedAgain) {
+  auto owned = std::make_unique<FailingPrefs>();
+  FailingPrefs* store = owned.get();
+  eng::Prefs::Use(std::move(owned));
+  ASSERT_TRUE(eng::Engine::LoadSceneNow("titleScene"));
+  auto plates = [] {
+    int n = 0;
+    std::vector<eng::Object*> open = eng::Engine::scene().roots();
+    while (!open.empty()) {
+      eng::Object* o = open.back();
+      open.pop_back();
+      n += o->GetComponent<infoPlate>() != nullptr;
+      for (eng::Object* c : o->children()) open.push_back(c);
+    }
+    return n;
+  };
+  Seconds(0.5f);
+  ASSERT_EQ(plates(), 1);
+  EXPECT_EQ(Find("infoPlate")->GetComponent<infoPlate>()->infoTitleText->text, "セーブできません");
+  ASSERT_TRUE(eng::Engine::LoadSceneNow("titleScene"));
+  Seconds(0.5f);
+  EXPECT_EQ(plates(), 0) << "one notice for a spell of failures, also across scenes";
+  store->failure.clear();
+  Seconds(0.1f);
+  store->failure = "commit failed: disk I/O error";
+  Seconds(0.1f);
+  EXPECT_EQ(plates(), 1);
 }
 
 TEST_F(SceneFlowTest, FadeImageFollowsTheStraightColourCurveToItsGoal) {

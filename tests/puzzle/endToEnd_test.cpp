@@ -1,6 +1,7 @@
 // The kolu-stage binary end to end: a fixture with two characters, a goal and
 // terrain, cleared by --input and by --autoplay into real SQLite stores.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,30 @@ TEST_F(EndToEndTest, InputAndAutoplayClearAlikeAndSaveTheKeys) {
     // Counters are stored only on leaving through the exit.
     EXPECT_FALSE(store->HasKey("saveData_recordCount_0")) << file;
   }
+}
+
+// Another process holds the store's write lock for the whole run: the clear is
+// not kept, which the tool says once and with its exit status.
+TEST_F(EndToEndTest, AStoreThatKeepsNothingFailsTheRunWithOneMessage) {
+  const std::string file = Prefs("locked.sqlite");
+  eng::SqlitePrefs::Open(file, nullptr)->SetInt("opened", 1);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  const ToolRun run = RunTool("(" + std::string(KOLU_STAGE_TOOL) + " play --layout " + Layout() +
+                              " --input mr,cc,ml,ml --prefs " + file + " 2>&1)");
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("perfect"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("kolu-stage play: progress was not saved: "), std::string::npos)
+      << run.out;
+  size_t reports = 0;
+  for (size_t at = run.out.find("preferences store"); at != std::string::npos;
+       at = run.out.find("preferences store", at + 1)) {
+    ++reports;
+  }
+  EXPECT_EQ(reports, 1u) << run.out;
 }
 
 TEST_F(EndToEndTest, HashesRepeatForTheSameInputAndSeed) {

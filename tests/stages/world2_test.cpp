@@ -19,7 +19,7 @@ struct StageRow {
 
 // Solution actions and target steps of world 2.
 const StageRow kWorld2[] = {{20, 41, 45}, {21, 59, 60}, {22, 64, 60}, {23, 88, 85},
-                            {24, 90, 85}, {25, 23, 25}, {26, 63, 65}};
+                            {24, 90, 85}, {25, 23, 25}, {26, 63, 65}, {27, 80, 80}};
 
 std::vector<std::string> SolutionOf(const std::string& code) {
   std::vector<std::string> actions;

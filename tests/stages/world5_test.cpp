@@ -18,7 +18,7 @@ struct StageRow {
 };
 
 // Solution actions and target steps of world 5 (the stages built so far).
-const StageRow kWorld5[] = {{50, 73, 70}};
+const StageRow kWorld5[] = {{50, 73, 70}, {51, 84, 80}};
 
 std::vector<std::string> SolutionOf(const std::string& code) {
   std::vector<std::string> actions;

@@ -139,6 +139,7 @@ eng::Json ResultJson(const puzzleHeadlessPlayer::Result& r) {
   for (int c = 0; c < 7; ++c) j["circuits"][kColors[c]] = r.circuits[c];
   j["waterLevel"] = r.waterLevel;
   j["recordCounts"] = r.recordCounts;
+  j["saveFailure"] = r.saveFailure;
   return j;
 }
 
@@ -220,7 +221,10 @@ int RunPlay(const std::vector<std::string>& args) {
               << "play code: " << r.playCode << "\n";
   }
   if (!r.refusal.empty()) std::cerr << "kolu-stage play: " << r.refusal << "\n";
-  return r.cleared && r.refusal.empty() ? 0 : 1;
+  if (!r.saveFailure.empty()) {
+    std::cerr << "kolu-stage play: progress was not saved: " << r.saveFailure << "\n";
+  }
+  return r.cleared && r.refusal.empty() && r.saveFailure.empty() ? 0 : 1;
 }
 
 CommandRegistrar reg("play", {kUsage, RunPlay});

@@ -39,11 +39,21 @@ int main(int argc, char** argv) {
   if (it == Commands().end()) {
     if (name != "--help" && name != "-h")
       std::cerr << "kolu-stage: unknown command '" << name << "'\n";
-    std::cerr << "usage: kolu-stage COMMAND [ARGS]\n";
+    std::cerr << "usage: kolu-stage COMMAND [ARGS] [--verbose | --quiet]\n";
     for (const auto& [n, info] : Commands()) std::cerr << "  " << info.usage << "\n";
     return name == "--help" || name == "-h" ? 0 : 2;
   }
   eng::Log::SetConsoleLevel(eng::Log::Level::warn);
-  std::vector<std::string> args(argv + 2, argv + argc);
+  std::vector<std::string> args;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--verbose") {
+      eng::Log::SetConsoleLevel(eng::Log::Level::info);
+    } else if (a == "--quiet") {
+      eng::Log::SetConsoleLevel(eng::Log::Level::error);
+    } else {
+      args.push_back(a);
+    }
+  }
   return it->second.run(args);
 }
