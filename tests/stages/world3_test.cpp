@@ -19,10 +19,10 @@ struct StageRow {
   int target;
 };
 
-// Solution actions and target steps of world 3.
-const StageRow kWorld3[] = {{30, 55, 50},   {31, 136, 130}, {32, 97, 90},
-                            {33, 127, 120}, {34, 149, 140}, {35, 58, 50},
-                            {36, 121, 90},  {37, 97, 90},   {39, 91, 85}};
+// Solution actions and target steps of world 3 (d8's 106 actions: see docs/stages.md).
+const StageRow kWorld3[] = {{30, 55, 50},   {31, 136, 130}, {32, 97, 90},  {33, 127, 120},
+                            {34, 149, 140}, {35, 58, 50},   {36, 121, 90}, {37, 97, 90},
+                            {38, 106, 120}, {39, 91, 85}};
 
 std::vector<std::string> Solution(const std::string& code) {
   std::vector<std::string> actions;

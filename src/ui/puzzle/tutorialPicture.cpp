@@ -214,13 +214,15 @@ void Belt(picturePainter& p) {
   GridArrow(p, {1.9f, 1.35f, 0.5f}, {4.5f, 1.35f, 0.5f});
 }
 
+// Kolu slides until the next thing in his way: here sefi, standing on the ice.
 void IceSlide(picturePainter& p) {
   p.LookAt({2.5f, 1, 0.5f}, kCell);
   Ground(p, 0, 0, 0);
   for (int x = 1; x <= 4; ++x) Ice(p, x, 0, 0);
   Ground(p, 5, 0, 0, 2);
-  Character(p, {1, 1, 0}, Chara::sefi, true);
-  GridArrow(p, {1.9f, 1.35f, 0.5f}, {4.5f, 1.35f, 0.5f});
+  Character(p, {1, 1, 0}, Chara::kolu, true);
+  Character(p, {4, 1, 0}, Chara::sefi);
+  GridArrow(p, {1.9f, 1.35f, 0.5f}, {3.5f, 1.35f, 0.5f});
   p.Queue({9, 9, 9}, [](picturePainter& q) {
     for (int i = 0; i < 3; ++i) {
       const Vec2 a = q.Iso({0.9f, 1.3f + 0.18f * i, 0.5f});
