@@ -1,8 +1,6 @@
-// kolu: the game program.
-//   kolu [--demo | --stage ID | --scene NAME] [--data-dir DIR] [--lang ja|en|zh] [--window WxH]
-//        [--screenshot FILE] [--frames N] [--no-sound] [--input-script FILE]
-//        [--turn-hashes FILE] [--headless] [--verbose | --quiet]
-// Without --demo, --stage or --scene the game starts at the root scene, which opens the title.
+// kolu: the game program (`kolu --help` lists its options). Without --demo,
+// --stage or --scene the game starts at the root scene, which opens the title.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/buildVersion.h"
 #include "core/coreManager.h"
 #include "core/inputScript.h"
 #include "core/saveData.h"
@@ -27,14 +26,7 @@
 namespace {
 
 int Usage(const std::string& problem) {
-  std::fprintf(
-      stderr,
-      "kolu: %s\n"
-      "usage: kolu [--demo | --stage ID | --scene NAME] [--data-dir DIR] [--lang ja|en|zh]\n"
-      "            [--window WxH] [--screenshot FILE] [--frames N] [--no-sound]\n"
-      "            [--input-script FILE] [--turn-hashes FILE] [--headless]\n"
-      "            [--verbose | --quiet]\n",
-      problem.c_str());
+  std::fprintf(stderr, "kolu: %s\nRun with --help for more information.\n", problem.c_str());
   return 2;
 }
 
@@ -128,67 +120,83 @@ int main(int argc, char** argv) {
   options.startScene = "rootScene";
   std::filesystem::path dataDir = DefaultDataDir();
   std::filesystem::path logDir = DefaultStateDir();
-  int language = -1;
+  int stage = -1;
+  std::string scene, lang, windowSize, inputScriptFile, turnHashFile;
+  bool demo = false, headless = false, noSound = false, verbose = false, quiet = false;
+
+  CLI::App app("Kolu, a 3D step puzzle game: guide kolu and sefi across block gardens.", "kolu");
+  app.set_version_flag("--version", BuildVersion());
+  app.footer("Without --demo, --stage or --scene the game starts at the title.");
+  auto* demoOption = app.add_flag("--demo", demo, "start the engine demo");
+  auto* stageOption = app.add_option("--stage", stage, "open stage ID directly")
+                          ->check(CLI::Range(0, puzzleData::kStageCount - 1))
+                          ->option_text("ID");
+  auto* sceneOption = app.add_option("--scene", scene, "start at the scene NAME")
+                          ->check(CLI::Validator(
+                              [](std::string& name) -> std::string {
+                                return eng::Engine::HasScene(name)
+                                           ? ""
+                                           : "no scene named \"" + name + "\" in this build";
+                              },
+                              "NAME"));
+  demoOption->excludes(stageOption, sceneOption);
+  stageOption->excludes(sceneOption);
+  app.add_option("--data-dir", dataDir,
+                 "folder of the save data and the log (default: $XDG_DATA_HOME/kolu, log in "
+                 "$XDG_STATE_HOME/kolu)")
+      ->option_text("DIR");
+  app.add_option("--lang", lang, "language of the texts")->check(CLI::IsMember({"ja", "en", "zh"}));
+  app.add_option("--window", windowSize, "window size")
+      ->option_text("WIDTHxHEIGHT")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            int w = 0, h = 0;
+            return ParseSize(text, w, h) ? "" : "wants WIDTHxHEIGHT, e.g. 540x960";
+          },
+          "WIDTHxHEIGHT"));
+  app.add_option("--screenshot", options.screenshotFile, "save the last frame drawn as a PNG")
+      ->option_text("FILE");
+  auto* framesOption = app.add_option("--frames", options.frames, "run N frames, then stop")
+                           ->check(CLI::PositiveNumber)
+                           ->option_text("N");
+  app.add_flag("--no-sound", noSound, "play without sound");
+  app.add_option("--input-script", inputScriptFile, "play the timed taps of FILE")
+      ->check(CLI::ExistingFile)
+      ->option_text("FILE");
+  app.add_option("--turn-hashes", turnHashFile, "write each turn's world hash to FILE")
+      ->option_text("FILE");
+  auto* headlessOption =
+      app.add_flag("--headless", headless, "no window, no sound, no drawing: fixed-time frames");
+  auto* verboseOption = app.add_flag("--verbose", verbose, "show debug lines on the console");
+  app.add_flag("--quiet", quiet, "show only errors on the console")->excludes(verboseOption);
+  headlessOption->excludes(app.get_option("--screenshot"));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help and version answer 0; every usage error is 2.
+    return app.exit(e) == 0 ? 0 : 2;
+  }
+  const bool framesGiven = framesOption->count() > 0;
+  if (demo) options.startScene = "demoScene";
+  if (stage >= 0) {
+    coreManager::ChangeStageID_direct(stage);
+    options.startScene = "puzzleScene";
+  }
+  if (!scene.empty()) options.startScene = scene;
+  if (!windowSize.empty()) ParseSize(windowSize, options.width, options.height);
+  if (noSound) options.sound = false;
+  if (verbose) eng::Log::SetConsoleLevel(eng::Log::Level::debug);
+  if (quiet) eng::Log::SetConsoleLevel(eng::Log::Level::error);
+  if (app.get_option("--data-dir")->count() > 0) logDir = dataDir;
+  const int language = lang == "ja"   ? coreManager::japanese
+                       : lang == "en" ? coreManager::english
+                       : lang == "zh" ? coreManager::chinese
+                                      : -1;
   std::optional<inputScript> script;
-  bool headless = false;
-  bool framesGiven = false;
-  std::string turnHashFile;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--demo") {
-      options.startScene = "demoScene";
-    } else if (arg == "--stage" && hasValue) {
-      char* end = nullptr;
-      const long id = std::strtol(argv[++i], &end, 10);
-      if (*end || id < 0 || id >= puzzleData::kStageCount) {
-        return Usage("--stage wants a stage id from 0 to 74");
-      }
-      coreManager::ChangeStageID_direct(static_cast<int>(id));
-      options.startScene = "puzzleScene";
-    } else if (arg == "--scene" && hasValue) {
-      options.startScene = argv[++i];
-      if (!eng::Engine::HasScene(options.startScene)) {
-        return Usage("--scene: no scene named \"" + options.startScene + "\" in this build");
-      }
-    } else if (arg == "--data-dir" && hasValue) {
-      dataDir = argv[++i];
-      logDir = dataDir;
-    } else if (arg == "--verbose") {
-      eng::Log::SetConsoleLevel(eng::Log::Level::debug);
-    } else if (arg == "--quiet") {
-      eng::Log::SetConsoleLevel(eng::Log::Level::error);
-    } else if (arg == "--lang" && hasValue) {
-      const std::string_view lang = argv[++i];
-      language = lang == "ja"   ? coreManager::japanese
-                 : lang == "en" ? coreManager::english
-                 : lang == "zh" ? coreManager::chinese
-                                : -1;
-      if (language < 0) return Usage("--lang wants ja, en or zh");
-    } else if (arg == "--input-script" && hasValue) {
-      std::string error;
-      script = inputScript::Load(argv[++i], &error);
-      if (!script) return Usage("--input-script: " + error);
-    } else if (arg == "--turn-hashes" && hasValue) {
-      turnHashFile = argv[++i];
-    } else if (arg == "--headless") {
-      headless = true;
-    } else if (arg == "--no-sound") {
-      options.sound = false;
-    } else if (arg == "--window" && hasValue) {
-      if (!ParseSize(argv[++i], options.width, options.height)) {
-        return Usage("--window wants WIDTHxHEIGHT, e.g. 540x960");
-      }
-    } else if (arg == "--screenshot" && hasValue) {
-      options.screenshotFile = argv[++i];
-    } else if (arg == "--frames" && hasValue) {
-      char* end = nullptr;
-      options.frames = static_cast<int>(std::strtol(argv[++i], &end, 10));
-      if (*end || options.frames < 1) return Usage("--frames wants a positive number");
-      framesGiven = true;
-    } else {
-      return Usage("unknown or incomplete argument \"" + std::string(arg) + "\"");
-    }
+  if (!inputScriptFile.empty()) {
+    std::string error;
+    script = inputScript::Load(inputScriptFile, &error);
+    if (!script) return Usage("--input-script: " + error);
   }
   OpenDataDir(dataDir, logDir);
   if (language >= 0) {
@@ -198,9 +206,6 @@ int main(int argc, char** argv) {
     saveData::Save_OptionCondition();
   }
   stageFile::RegisterEmbeddedStages();
-  if (headless && !options.screenshotFile.empty()) {
-    return Usage("--headless draws nothing: it cannot take a --screenshot");
-  }
   if (script) {
     inputScript* s = &*script;
     // A hint's search steps frames of its own: they are no time of the script.

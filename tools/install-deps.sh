@@ -12,6 +12,7 @@ PACKAGES=(
   libfontconfig-dev fonts-noto-cjk fonts-droid-fallback fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri
+  libcli11-dev
   nodejs clang-format
 )
 . "$(dirname "$0")/apt-install.sh"

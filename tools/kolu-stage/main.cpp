@@ -4,6 +4,7 @@
 #include <string>
 
 #include "command.h"
+#include "core/buildVersion.h"
 #include "engine/core/log.h"
 
 namespace kolustage {
@@ -35,11 +36,16 @@ bool ParseNumber(const std::string& text, long long& out) {
 int main(int argc, char** argv) {
   using namespace kolustage;
   const std::string name = argc > 1 ? argv[1] : "--help";
+  if (name == "--version") {
+    std::cout << "kolu-stage " << BuildVersion() << "\n";
+    return 0;
+  }
   auto it = Commands().find(name);
   if (it == Commands().end()) {
     if (name != "--help" && name != "-h")
       std::cerr << "kolu-stage: unknown command '" << name << "'\n";
-    std::cerr << "usage: kolu-stage COMMAND [ARGS] [--verbose | --quiet]\n";
+    std::cerr << "usage: kolu-stage COMMAND [ARGS] [--verbose | --quiet]\n"
+                 "       kolu-stage --version\n";
     for (const auto& [n, info] : Commands()) std::cerr << "  " << info.usage << "\n";
     return name == "--help" || name == "-h" ? 0 : 2;
   }
