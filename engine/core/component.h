@@ -43,7 +43,8 @@ constexpr bool kKeepsEmptyUpdate = requires {
 class Component {
  public:
   Component() = default;
-  Component(const Component& o) : enabled_(o.enabled_), updates_(o.updates_) {}
+  Component(const Component& o)
+      : enabled_(o.enabled_), updates_(o.updates_), looksOnly_(o.looksOnly_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -63,6 +64,10 @@ class Component {
   bool isDestroyed() const { return destroyed_; }
   bool started() const { return started_; }
   uint64_t sequence() const { return sequence_; }
+  // Its Update only changes how things look (nothing a rule reads): the
+  // scene skips it while nothing is drawn (Engine::drawn). Routines still run.
+  bool looksOnly() const { return looksOnly_; }
+  void SetLooksOnly(bool on = true) { looksOnly_ = on; }
 
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle h);
@@ -85,6 +90,7 @@ class Component {
   bool live_ = false;  // OnEnable delivered, OnDisable not yet
   bool destroyed_ = false;
   bool updates_ = true;  // false when the class keeps the empty Update: the scene skips it
+  bool looksOnly_ = false;
   uint64_t sequence_ = 0;
   std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };

@@ -46,7 +46,7 @@ void Scene::Wake(Component* c) {
   if (c->destroyed_) return;
   if (!c->started_) {
     pendingStarts_.Add(c);
-  } else if (c->updates_) {
+  } else if (Updates(c)) {
     updaters_.Add(c);
   }
 }
@@ -105,15 +105,30 @@ void Scene::RunStarts() {
   pendingStarts_.Walk(nextSequence_, [this](Component* c) {
     if (c->started_ || Asleep(c)) return;
     c->started_ = true;
-    if (c->updates_) updaters_.Add(c);
+    if (Updates(c)) updaters_.Add(c);
     c->Start();
   });
   pendingStarts_.RemoveIf([](const Component* c) { return c->started_ || Asleep(c); });
 }
 
+bool Scene::Updates(const Component* c) {
+  return c->updates_ && (!c->looksOnly_ || Engine::drawn());
+}
+
 void Scene::RunUpdates() {
-  updaters_.Walk(nextSequence_, [](Component* c) {
-    if (!Asleep(c)) c->Update();
+  const bool drawn = Engine::drawn();
+  if (drawn != walkedDrawn_) {
+    walkedDrawn_ = drawn;
+    if (drawn) {
+      for (Component* c : components_) {
+        if (c->looksOnly_ && c->started_ && c->updates_ && !Asleep(c)) updaters_.Add(c);
+      }
+    } else {
+      updaters_.RemoveIf([](const Component* c) { return c->looksOnly_; });
+    }
+  }
+  updaters_.Walk(nextSequence_, [drawn](Component* c) {
+    if (!Asleep(c) && (drawn || !c->looksOnly_)) c->Update();
   });
   updaters_.RemoveIf(Asleep);
 }

@@ -56,6 +56,8 @@ class Scene {
   void Renamed(Object* o, const std::string& oldName);
   // `c` may have become able to start or update (created, enabled, activated).
   void Wake(Component* c);
+  // Whether a started `c` belongs in the Update walk.
+  static bool Updates(const Component* c);
 
   struct NameHash {
     using is_transparent = void;
@@ -70,8 +72,10 @@ class Scene {
   // The Start and Update phases walk only these: the components that may
   // start (not started yet) or update (started, with an Update of their own)
   // and were enabled and active when last seen. Wake puts a component back.
+  // Looks-only components leave the Update walk while nothing is drawn.
   ComponentQueue pendingStarts_;
   ComponentQueue updaters_;
+  bool walkedDrawn_ = true;  // Engine::drawn() at the last Update walk
   std::vector<Object*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   RoutineScheduler routines_;
@@ -107,6 +111,15 @@ class Engine {
   static double NestedSeconds();
   // Fresh empty scene and clock (tests).
   static void Reset();
+
+  // Whether anything this process runs is ever drawn (on by default). Tools
+  // that only play the rules turn it off: work that only changes how things
+  // look is then skipped (Component::SetLooksOnly).
+  static void SetDrawn(bool drawn) { drawn_ = drawn; }
+  static bool drawn() { return drawn_; }
+
+ private:
+  static inline bool drawn_ = true;
 };
 
 template <class T>

@@ -44,6 +44,7 @@ class ParticleSystem : public Component {
   Color ColorAt(const Particle& p) const;
   float SizeAt(const Particle& p) const;
 
+  ParticleSystem() { SetLooksOnly(); }
   void Awake() override;
   void Update() override;
 

@@ -36,10 +36,7 @@ float Octaves(float u, float v, int cells, int octaves, uint32_t seed) {
   return sum / total;
 }
 
-}  // namespace
-
-std::shared_ptr<eng::Texture> fxNoiseTexture::Make(int size, int cells, int octaves,
-                                                   uint32_t seed) {
+eng::Bitmap Paint(int size, int cells, int octaves, uint32_t seed) {
   eng::Bitmap bitmap(size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
@@ -54,7 +51,16 @@ std::shared_ptr<eng::Texture> fxNoiseTexture::Make(int size, int cells, int octa
       p[3] = 255;
     }
   }
-  auto texture = std::make_shared<eng::Texture>(std::move(bitmap));
+  return bitmap;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Texture> fxNoiseTexture::Make(int size, int cells, int octaves,
+                                                   uint32_t seed) {
+  // Painted when first drawn: a headless run never pays for it.
+  auto texture =
+      std::make_shared<eng::Texture>(size, size, [=] { return Paint(size, cells, octaves, seed); });
   texture->repeat = true;
   return texture;
 }

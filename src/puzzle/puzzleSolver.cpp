@@ -25,6 +25,12 @@ puzzleSolver::Result puzzleSolver::Solve(puzzleHeadlessPlayer& player, const Bud
   auto elapsed = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
+  // No frame of the search is shown: what is only ever drawn rests meanwhile.
+  struct DrawnAfter {
+    bool drawn = eng::Engine::drawn();
+    ~DrawnAfter() { eng::Engine::SetDrawn(drawn); }
+  } drawnAfter;
+  eng::Engine::SetDrawn(false);
   // The search is not the player's attempt: no undo history of its moves.
   if (auto* undo = eng::Scene::FindComponentOn<puzzleUndo>("puzzleUndo")) undo->SetEnabled(false);
   Node first;

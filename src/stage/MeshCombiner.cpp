@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/render/mesh.h"
 #include "engine/render/meshRenderer.h"
 
@@ -23,6 +24,11 @@ void MeshCombiner::CombineMeshes() {
     if (f->object() != root && f->object()->CompareTag("StageBlock") && f->sharedMesh()) {
       parts.push_back(f);
     }
+  }
+  if (!eng::Engine::drawn()) {
+    // Nothing shows the ground: only the pieces go, as they would into the whole.
+    for (eng::MeshFilter* f : parts) f->object()->SetActive(false);
+    return;
   }
   auto combined = std::make_shared<eng::Mesh>();
   // Sized once: grown vertex by vertex, the arrays would pass through twice

@@ -458,21 +458,28 @@ bool stageFile::RegisterFile(const std::string& path, std::vector<Error>& errors
 }
 
 void stageFile::RegisterEmbeddedStages() {
-  for (const std::string& path : eng::Embedded::List("stages/")) {
-    if (path.size() < 6 || path.compare(path.size() - 6, 6, ".stage") != 0) continue;
-    const eng::EmbeddedFile* f = eng::Embedded::Find(path);
-    std::vector<Error> errors;
-    auto layout = std::make_shared<stageLayout>();
-    if (!Parse(path, std::string_view(f->data, f->size), *layout, errors)) {
-      for (const Error& e : errors) eng::Log::Error(e.Text());
-      continue;
+  // The embedded files never change: parsed once, registered again each time
+  // (a stage file may have been registered over one of them meanwhile).
+  static const std::vector<std::shared_ptr<const stageLayout>> layouts = [] {
+    std::vector<std::shared_ptr<const stageLayout>> parsed;
+    for (const std::string& path : eng::Embedded::List("stages/")) {
+      if (path.size() < 6 || path.compare(path.size() - 6, 6, ".stage") != 0) continue;
+      const eng::EmbeddedFile* f = eng::Embedded::Find(path);
+      std::vector<Error> errors;
+      auto layout = std::make_shared<stageLayout>();
+      if (!Parse(path, std::string_view(f->data, f->size), *layout, errors)) {
+        for (const Error& e : errors) eng::Log::Error(e.Text());
+        continue;
+      }
+      const std::string expected = path.substr(7, path.size() - 7 - 6);
+      if (layout->puzzleCode != expected) {
+        eng::Log::Error(path + ": puzzle code '" + layout->puzzleCode +
+                        "' differs from the file name; not registered");
+        continue;
+      }
+      parsed.push_back(std::move(layout));
     }
-    const std::string expected = path.substr(7, path.size() - 7 - 6);
-    if (layout->puzzleCode != expected) {
-      eng::Log::Error(path + ": puzzle code '" + layout->puzzleCode +
-                      "' differs from the file name; not registered");
-      continue;
-    }
-    Register(std::move(layout));
-  }
+    return parsed;
+  }();
+  for (const auto& layout : layouts) Register(layout);
 }

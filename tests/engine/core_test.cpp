@@ -494,6 +494,39 @@ TEST_F(EngineTest, ComponentsWokenDuringAPhaseKeepTheWalkOrder) {
   EXPECT_EQ(copy->GetComponent<HiddenUpdate>()->ticks, 2);
 }
 
+// While nothing is drawn, looks-only components keep out of the Update walk
+// (their routines go on, and so do the other components, in order); drawn
+// again, they update again in their place, a copy and one woken meanwhile too.
+TEST_F(EngineTest, LooksOnlyComponentsRestWhileNothingIsDrawn) {
+  struct DrawnAgain {
+    ~DrawnAgain() { Engine::SetDrawn(true); }
+  } drawnAgain;
+  Object::Create("a")->AddComponent<Recorder>("a");
+  auto* looks = Object::Create("b")->AddComponent<Recorder>("b");
+  looks->SetLooksOnly();
+  Object::Create("c")->AddComponent<Recorder>("c");
+  auto* ticking = Object::Create("t")->AddComponent<Counter>();
+  ticking->SetLooksOnly();
+  Engine::StepFixed();
+  events.clear();
+  Engine::SetDrawn(false);
+  Engine::StepFixed();
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "c.Update"}));
+  EXPECT_EQ(ticking->ticks, 2);
+  Object* copy = Instantiate(*looks->object());
+  copy->GetComponent<Recorder>()->name = "copy";
+  looks->SetEnabled(false);
+  looks->SetEnabled(true);
+  Engine::StepFixed();
+  events.clear();
+  Engine::StepFixed();
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "c.Update"}));
+  events.clear();
+  Engine::SetDrawn(true);
+  Engine::StepFixed();
+  EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "copy.Update"}));
+}
+
 // Lookups by name answer the first active object of that name in creation
 // order, through renames, deactivation and destruction.
 TEST_F(EngineTest, FindByNameKeepsCreationOrder) {

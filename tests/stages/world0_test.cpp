@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/coreManager.h"
+#include "engine/core/scene.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
 #include "stage/puzzleData.h"
 
@@ -52,7 +53,8 @@ TEST_P(World0Stage, SolutionClearsPerfectWithTheTableActionCount) {
 }
 
 // The per-turn world hashes of each solution stay those recorded in
-// world0_hashes.txt: a speed-up or a restructuring must not change the game.
+// world0_hashes.txt: a speed-up or a restructuring must not change the game,
+// nor does skipping what is only ever drawn (the tools draw nothing).
 TEST_P(World0Stage, SolutionKeepsItsRecordedTurnHashes) {
   const StageRow row = GetParam();
   std::ifstream in(std::string(KOLU_SOURCE_DIR) + "/tests/stages/world0_hashes.txt");
@@ -67,20 +69,27 @@ TEST_P(World0Stage, SolutionKeepsItsRecordedTurnHashes) {
     if (stage == row.id && seed == 0) want[turn] = hash;
   }
   ASSERT_FALSE(want.empty());
-  puzzleHeadlessPlayer player;
-  puzzleHeadlessPlayer::Options options;
-  options.stageID = row.id;
-  std::string error;
-  ASSERT_TRUE(player.Open(options, &error)) << error;
-  std::map<int, std::string> got;
-  player.onTurn = [&](int turn, uint64_t hash) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016" PRIx64, hash);
-    got[turn] = text;
-  };
-  ASSERT_TRUE(player.WaitForPlay());
-  player.PlayAutoplay();
-  EXPECT_EQ(got, want);
+  struct DrawnAgain {
+    ~DrawnAgain() { eng::Engine::SetDrawn(true); }
+  } drawnAgain;
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "drawn" : "nothing drawn");
+    eng::Engine::SetDrawn(drawn);
+    puzzleHeadlessPlayer player;
+    puzzleHeadlessPlayer::Options options;
+    options.stageID = row.id;
+    std::string error;
+    ASSERT_TRUE(player.Open(options, &error)) << error;
+    std::map<int, std::string> got;
+    player.onTurn = [&](int turn, uint64_t hash) {
+      char text[17];
+      std::snprintf(text, sizeof text, "%016" PRIx64, hash);
+      got[turn] = text;
+    };
+    ASSERT_TRUE(player.WaitForPlay());
+    player.PlayAutoplay();
+    EXPECT_EQ(got, want);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, World0Stage, testing::ValuesIn(kWorld0),

@@ -6,6 +6,7 @@
 #include "command.h"
 #include "core/buildVersion.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 namespace kolustage {
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     return name == "--help" || name == "-h" ? 0 : 2;
   }
   eng::Log::SetConsoleLevel(eng::Log::Level::warn);
+  // The tool only plays the rules: nothing it runs is ever drawn.
+  eng::Engine::SetDrawn(false);
   std::vector<std::string> args;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];

@@ -4,6 +4,7 @@
 
 #include "blocks/terrain/terrainAround.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/platform/random.h"
 #include "engine/render/mesh.h"
 #include "stage/pointBase.h"
@@ -138,6 +139,12 @@ eng::Color block_stage_mesh::VertexColor(const eng::Vec3& v, float height, float
 void block_stage_mesh::MeshSetting() {
   eng::MeshFilter* filter = useBlock ? useBlock->GetComponent<eng::MeshFilter>() : nullptr;
   if (!filter || !filter->sharedMesh()) return;
+  if (!eng::Engine::drawn()) {
+    // Nothing shows the painting; the shared random source moves on as if painted.
+    eng::Random::value();
+    eng::Random::value();
+    return;
+  }
   terrainAround around;
   if (pointOwner) {
     around = terrainAround::From(*pointOwner, isBlockBaseBakeShadowByStageBlock);

@@ -16,6 +16,8 @@ class block_tanpopo : public blockBase {
   eng::Object* billBoardObject = nullptr;  // template: faces the camera
   eng::Object* mainCamera = nullptr;       // scene object "puzzleCamera"
 
+  // Its Update only turns the bill board to the camera.
+  block_tanpopo() { SetLooksOnly(); }
   void Start() override;
   void Update() override;
   void Base_OnChara_Start() override;

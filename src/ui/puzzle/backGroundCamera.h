@@ -21,6 +21,7 @@ class backGroundCamera : public eng::Component {
   eng::Object* _backGroundCamera = nullptr;
   eng::MeshRenderer* _backGroundRen = nullptr;
 
+  backGroundCamera() { SetLooksOnly(); }
   void Start() override;
   void Update() override;
 

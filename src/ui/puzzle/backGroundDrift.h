@@ -14,6 +14,7 @@ class backGroundDrift : public eng::Component {
   float spin = 0;               // degrees per second about the vertical axis
   float low = -40, high = 40;   // local heights between which children wrap
 
+  backGroundDrift() { SetLooksOnly(); }
   void Update() override;
 
  private:

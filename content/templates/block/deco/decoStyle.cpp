@@ -117,6 +117,13 @@ std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, float length, 
   return std::make_shared<eng::AnimationClip>(name, length, loop);
 }
 
+// A decoration's motion is only ever drawn: tools that draw nothing skip its poses.
+eng::Animator* Decoration(eng::Object* o, std::shared_ptr<eng::AnimatorController> controller) {
+  auto* animator = o->AddComponent<eng::Animator>(std::move(controller));
+  animator->SetLooksOnly();
+  return animator;
+}
+
 }  // namespace
 
 const decoStyle::Palette& decoStyle::Of(int world) {
@@ -258,7 +265,7 @@ eng::Animator* decoStyle::PlantAnimator(eng::Object* o, float swayDegrees, float
     controller->AtEnd("onCharaEnd", "idle");
     if (pressState != "onCharaStart") controller->AtEnd(pressState, "onCharaEnd");
   }
-  return o->AddComponent<eng::Animator>(controller);
+  return Decoration(o, controller);
 }
 
 eng::Animator* decoStyle::LampAnimator(eng::Object* o, const std::string& glowPath) {
@@ -275,7 +282,7 @@ eng::Animator* decoStyle::LampAnimator(eng::Object* o, const std::string& glowPa
     controller = std::make_shared<eng::AnimatorController>();
     controller->AddState("idle", idle);
   }
-  return o->AddComponent<eng::Animator>(controller);
+  return Decoration(o, controller);
 }
 
 eng::Animator* decoStyle::BudAnimator(eng::Object* o) {
@@ -290,7 +297,7 @@ eng::Animator* decoStyle::BudAnimator(eng::Object* o) {
     c->AddState("idle", idle).AddState("open", open);
     return c;
   }();
-  return o->AddComponent<eng::Animator>(controller);
+  return Decoration(o, controller);
 }
 
 std::shared_ptr<eng::Mesh>& decoStyle::Cache(const std::string& key) {
