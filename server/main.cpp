@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "server/rankServer.h"
 
 namespace {
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  // The game re-plays stage scores here; its per-move notes are not the server's log.
+  eng::Log::SetConsoleLevel(eng::Log::Level::warn);
   try {
     rankd::RankStore store(db);
     rankd::RankService service(store);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/net/json.h"
+
 namespace rankd {
 
 namespace {
@@ -35,11 +37,11 @@ Order OrderOf(const Json& data) {
 }
 
 int RankingNumber(const Json& data, int max) {
-  const Json& v = Field(data, "rnum");
-  if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > max) {
+  const std::optional<int64_t> n = RankStore::WholeNumber(Field(data, "rnum"));
+  if (!n || *n < 1 || *n > max) {
     throw Refused("data.rnum must be a whole number from 1 to " + std::to_string(max));
   }
-  return v.get<int>();
+  return static_cast<int>(*n);
 }
 
 void CheckKey(const std::string& key, size_t max) {
@@ -53,6 +55,7 @@ void CheckKey(const std::string& key, size_t max) {
 RankService::RankService(RankStore& store, Limits limits)
     : store_(store),
       limits_(limits),
+      verifier_(limits.replayStartFrames, limits.replayFramesPerAction),
       byAddress_(limits.addressBurst, limits.addressPerSecond),
       byPlayer_(limits.playerBurst, limits.playerPerSecond) {}
 
@@ -79,6 +82,10 @@ Answer RankService::Handle(const std::string& method, const std::string& sheet,
     return Error("the form field \"data\" is larger than " + std::to_string(limits_.maxDataBytes) +
                  " bytes");
   }
+  // Parsing, copying and printing JSON recurse once per level: a deep value is
+  // refused before any of them runs.
+  const std::string deep = eng::JsonTooDeep(data, limits_.maxDataDepth);
+  if (!deep.empty()) return Error("the form field \"data\" has " + deep);
   Json parsed = Json::parse(data, nullptr, false);
   if (parsed.is_discarded()) return Error("the form field \"data\" is not valid JSON");
   if (!parsed.is_object()) return Error("the form field \"data\" must be a JSON object");
@@ -104,13 +111,15 @@ Answer RankService::SaveData(const std::string& sheet, const Json& data) {
   if (kvps.size() > limits_.maxKeys) {
     throw Refused("data.kvps holds more than " + std::to_string(limits_.maxKeys) + " pairs");
   }
-  std::vector<std::pair<std::string, Json>> pairs;
+  // Values are printed once, here, for the size check and the store alike.
+  std::vector<std::pair<std::string, std::string>> pairs;
   for (const auto& [key, value] : kvps.items()) {
     CheckKey(key, limits_.maxKeyBytes);
-    if (value.dump().size() > limits_.maxValueBytes) {
+    std::string text = value.dump();
+    if (text.size() > limits_.maxValueBytes) {
       throw Refused("a value is larger than " + std::to_string(limits_.maxValueBytes) + " bytes");
     }
-    pairs.emplace_back(key, value);
+    pairs.emplace_back(key, std::move(text));
   }
   if (!byPlayer_.Allow(user)) return Error("too many requests, try again later", 429);
   store_.SaveData(sheet, user, pairs);
@@ -147,8 +156,19 @@ Answer RankService::SaveScore(const std::string& sheet, const Json& data) {
   }
   Order order = OrderOf(data);
   int count = RankingNumber(data, limits_.maxRankingNumber);
+  // A stage score is read before the rate limit and played after it.
+  const int stage = verifier_.StageOf(sheet);
+  ScoreVerifier::Claim claim;
+  if (stage >= 0) {
+    const std::string why = verifier_.Read(stage, name.get<std::string>(), score, claim);
+    if (!why.empty()) throw Refused(why);
+  }
   if (!byPlayer_.Allow(id)) return Error("too many requests, try again later", 429);
-  store_.SaveScore(sheet, id, name.get<std::string>(), score.get<double>(), order);
+  if (stage >= 0) {
+    const std::string why = verifier_.Replay(claim);
+    if (!why.empty()) throw Refused(why);
+  }
+  store_.SaveScore(sheet, id, name.get<std::string>(), score, order);
   return {200, store_.Ranking(sheet, order, count).dump()};
 }
 

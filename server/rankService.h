@@ -7,6 +7,7 @@
 
 #include "server/rankStore.h"
 #include "server/rateLimiter.h"
+#include "server/scoreVerifier.h"
 
 namespace rankd {
 
@@ -17,7 +18,11 @@ struct Limits {
   size_t maxKeyBytes = 256;
   size_t maxValueBytes = 8 * 1024;
   size_t maxKeys = 100;
+  int maxDataDepth = 16;  // nesting of the "data" field, itself counted
   int maxRankingNumber = 1000;
+  // Frames the re-play of a stage score may run: the stage's start, then so
+  // many per action (60 a second; a few dozen are the most an action takes).
+  int replayStartFrames = 600, replayFramesPerAction = 240;
   double addressBurst = 60, addressPerSecond = 2;
   double playerBurst = 20, playerPerSecond = 0.5;
 };
@@ -48,6 +53,7 @@ class RankService {
 
   RankStore& store_;
   Limits limits_;
+  ScoreVerifier verifier_;
   RateLimiter byAddress_;
   RateLimiter byPlayer_;
 };

@@ -10,6 +10,12 @@ namespace rankd {
 
 namespace {
 
+// Whole reals (from tables of before integer scores) are answered without a fraction.
+Json ScoreJson(double score) {
+  if (std::floor(score) == score && std::fabs(score) < 1e15) return static_cast<int64_t>(score);
+  return score;
+}
+
 // One prepared statement, finalised on scope exit.
 class Statement {
  public:
@@ -32,6 +38,10 @@ class Statement {
     sqlite3_bind_int(stmt_, i, v);
     return *this;
   }
+  Statement& Bind(int i, int64_t v) {
+    sqlite3_bind_int64(stmt_, i, v);
+    return *this;
+  }
   // True while a row is available.
   bool Step() {
     int rc = sqlite3_step(stmt_);
@@ -47,7 +57,13 @@ class Statement {
     const auto* p = sqlite3_column_text(stmt_, col);
     return p ? std::string(reinterpret_cast<const char*>(p), sqlite3_column_bytes(stmt_, col)) : "";
   }
-  double Real(int col) const { return sqlite3_column_double(stmt_, col); }
+  // An integer column value as an integer, anything else as a real.
+  Json Number(int col) const {
+    if (sqlite3_column_type(stmt_, col) == SQLITE_INTEGER) {
+      return static_cast<int64_t>(sqlite3_column_int64(stmt_, col));
+    }
+    return ScoreJson(sqlite3_column_double(stmt_, col));
+  }
   int Int(int col) const { return sqlite3_column_int(stmt_, col); }
 
  private:
@@ -65,11 +81,6 @@ std::string Quoted(const std::string& table) {
 
 const char* OrderSql(Order order) {
   return order == Order::ascending ? "ASC" : "DESC";
-}
-
-Json ScoreJson(double score) {
-  if (std::floor(score) == score && std::fabs(score) < 1e15) return static_cast<int64_t>(score);
-  return score;
 }
 
 }  // namespace
@@ -104,6 +115,21 @@ bool RankStore::IsSheetName(const std::string& sheet) {
   return true;
 }
 
+std::optional<int64_t> RankStore::WholeNumber(const Json& number) {
+  if (number.is_number_unsigned()) {
+    if (number.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+    return static_cast<int64_t>(number.get<uint64_t>());
+  }
+  if (number.is_number_integer()) return number.get<int64_t>();
+  if (!number.is_number_float()) return std::nullopt;
+  const double d = number.get<double>();
+  // 2^63 is the first double past int64_t.
+  if (std::floor(d) != d || d < -9223372036854775808.0 || d >= 9223372036854775808.0) {
+    return std::nullopt;
+  }
+  return static_cast<int64_t>(d);
+}
+
 void RankStore::Exec(const std::string& sql) {
   Statement s(db_, sql);
   while (s.Step()) {
@@ -130,7 +156,7 @@ void RankStore::EnsureTable(const std::string& table, const std::string& prefix,
 }
 
 void RankStore::SaveData(const std::string& sheet, const std::string& userId,
-                         const std::vector<std::pair<std::string, Json>>& pairs) {
+                         const std::vector<std::pair<std::string, std::string>>& pairs) {
   if (!IsSheetName(sheet)) throw std::runtime_error("bad sheet name");
   const std::string table = "kv_" + sheet;
   std::lock_guard lock(mutex_);
@@ -143,7 +169,7 @@ void RankStore::SaveData(const std::string& sheet, const std::string& userId,
                          " (user_id, key, value) VALUES (?1, ?2, ?3) "
                          "ON CONFLICT (user_id, key) DO UPDATE SET value = excluded.value");
     for (const auto& [key, value] : pairs) {
-      s.Bind(1, userId).Bind(2, key).Bind(3, value.dump());
+      s.Bind(1, userId).Bind(2, key).Bind(3, value);
       s.Step();
       s.Reset();
     }
@@ -174,12 +200,12 @@ Json RankStore::GetData(const std::string& sheet, const std::string& userId,
 }
 
 void RankStore::SaveScore(const std::string& sheet, const std::string& playerId,
-                          const std::string& name, double score, Order order) {
+                          const std::string& name, const Json& score, Order order) {
   if (!IsSheetName(sheet)) throw std::runtime_error("bad sheet name");
   const std::string table = "score_" + sheet;
   std::lock_guard lock(mutex_);
   EnsureTable(table, "score_",
-              "player_id TEXT PRIMARY KEY, name TEXT NOT NULL, score REAL NOT NULL, "
+              "player_id TEXT PRIMARY KEY, name TEXT NOT NULL, score NUMERIC NOT NULL, "
               "seq INTEGER NOT NULL");
   const std::string better = order == Order::ascending
                                  ? "excluded.score < " + Quoted(table) + ".score"
@@ -192,7 +218,12 @@ void RankStore::SaveScore(const std::string& sheet, const std::string& playerId,
                        "ON CONFLICT (player_id) DO UPDATE SET name = excluded.name, "
                        "score = excluded.score, seq = excluded.seq WHERE " +
                        better);
-  s.Bind(1, playerId).Bind(2, name).Bind(3, score);
+  s.Bind(1, playerId).Bind(2, name);
+  if (const std::optional<int64_t> whole = WholeNumber(score)) {
+    s.Bind(3, *whole);
+  } else {
+    s.Bind(3, score.get<double>());
+  }
   s.Step();
 }
 
@@ -206,7 +237,7 @@ Json RankStore::Ranking(const std::string& sheet, Order order, int count) {
                        OrderSql(order) + ", seq ASC LIMIT ?1");
   s.Bind(1, count);
   while (s.Step()) {
-    out.push_back({{"id", s.Text(0)}, {"name", s.Text(1)}, {"score", ScoreJson(s.Real(2))}});
+    out.push_back({{"id", s.Text(0)}, {"name", s.Text(1)}, {"score", s.Number(2)}});
   }
   return out;
 }

@@ -4,8 +4,10 @@
 // parameter. Safe to call from several threads.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,18 +31,22 @@ class RankStore {
 
   // Letters, digits, '_' and '-', 1 to 64 characters.
   static bool IsSheetName(const std::string& sheet);
+  // A JSON number that is a whole number within 64 bits (1.0 included).
+  static std::optional<int64_t> WholeNumber(const Json& number);
 
   // Each throws std::runtime_error on a storage failure, std::length_error
   // when a new sheet would pass kMaxSheets.
+  // Each value is JSON text.
   void SaveData(const std::string& sheet, const std::string& userId,
-                const std::vector<std::pair<std::string, Json>>& pairs);
+                const std::vector<std::pair<std::string, std::string>>& pairs);
   // The values of `keys` in order; "" for a key never saved.
   Json GetData(const std::string& sheet, const std::string& userId,
                const std::vector<std::string>& keys);
   // Keeps one entry per player: the better score (lower for ascending).
-  // An equal score keeps the older entry.
+  // An equal score keeps the older entry. `score` is a finite JSON number;
+  // a whole one is kept as an integer, so it comes back exactly.
   void SaveScore(const std::string& sheet, const std::string& playerId, const std::string& name,
-                 double score, Order order);
+                 const Json& score, Order order);
   // [{"id", "name", "score"}], best first, ties in the order they were reached.
   Json Ranking(const std::string& sheet, Order order, int count);
 

@@ -203,6 +203,8 @@ bool puzzleHeadlessPlayer::Open(const Options& options, std::string* error) {
   refusal_.clear();
   ready_ = false;
   stopAtRefusal_ = options.stopAtRefusal;
+  frameBudget_ = options.frameBudget;
+  overBudget_ = false;
   if (!manager_ || !charaManager_) {
     if (error) *error = "the puzzle scene has no puzzleManager or puzzleCharaManager";
     return false;
@@ -255,7 +257,7 @@ bool puzzleHeadlessPlayer::AwaitReady() {
   for (int f = 0;; ++f) {
     if (manager_->playCondition == PM::clear) return false;
     if (ready_) return true;
-    if (f >= kReadyPatienceFrames) return false;
+    if (f >= kReadyPatienceFrames || OverBudget()) return false;
     Step();
   }
 }
@@ -339,10 +341,11 @@ bool puzzleHeadlessPlayer::Take(const std::string& action, std::string* why) {
     return false;
   }
   if (!AwaitReady()) {
-    *why = manager_->playCondition == PM::clear
-               ? "the stage is already cleared"
-               : "the puzzle was not ready for it within " +
-                     std::to_string(kReadyPatienceFrames / 60) + " s";
+    overBudget_ = manager_->playCondition != PM::clear && OverBudget();
+    *why = manager_->playCondition == PM::clear ? "the stage is already cleared"
+           : overBudget_ ? "the play ran past " + std::to_string(frameBudget_) + " frames"
+                         : "the puzzle was not ready for it within " +
+                               std::to_string(kReadyPatienceFrames / 60) + " s";
     return false;
   }
   Press press = PressInput(*a, why);
@@ -419,10 +422,12 @@ void puzzleHeadlessPlayer::PlayInput(const std::vector<std::string>& actions) {
     std::string why;
     if (Take(actions[i], &why)) continue;
     Refuse(i, actions[i], why);
-    if (stopAtRefusal_) break;
+    if (stopAtRefusal_ || overBudget_) break;
   }
   // Let the last action play out.
-  AwaitReady();
+  if (!AwaitReady() && manager_->playCondition != PM::clear) {
+    overBudget_ = overBudget_ || OverBudget();
+  }
   if (manager_->playCondition == PM::clear) FinishAfterClear();
 }
 
@@ -470,6 +475,7 @@ puzzleHeadlessPlayer::Result puzzleHeadlessPlayer::result() const {
   r.actions = actions_;
   r.refused = refused_;
   r.refusal = refusal_;
+  r.overBudget = overBudget_;
   r.recordCounts = coreManager::recordCounts;
   r.saveFailure = eng::Prefs::WriteFailure();
   if (!manager_ || !eng::IsAlive(manager_->object())) return r;

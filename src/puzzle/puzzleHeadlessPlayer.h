@@ -38,6 +38,9 @@ class puzzleHeadlessPlayer {
     // The store (prefsFile) is read but never written and nothing is sent:
     // a rehearsal that shows whether the real play would go through.
     bool dryRun = false;
+    // Frames the whole play may run (0: no limit); past them no more actions
+    // are taken (a re-play of an untrusted code stays cheap).
+    int frameBudget = 0;
   };
 
   struct CharaState {
@@ -61,6 +64,7 @@ class puzzleHeadlessPlayer {
     std::vector<int> refused;
     // The first refused action named with its index and why ("" when none).
     std::string refusal;
+    bool overBudget = false;  // an action was not taken: Options::frameBudget ran out
     std::vector<CharaState> chara;
     std::array<bool, 7> circuits{};
     int waterLevel = 0;
@@ -134,6 +138,7 @@ class puzzleHeadlessPlayer {
  private:
   enum class Press { taken, refused, again };
   void Step();
+  bool OverBudget() const { return frameBudget_ > 0 && frames_ >= frameBudget_; }
   // Steps until the puzzle is ready (true) or cleared or stuck (false).
   bool AwaitReady();
   // `action` pressed once the puzzle is ready; false with why it was not taken.
@@ -157,6 +162,8 @@ class puzzleHeadlessPlayer {
   bool ready_ = false;  // the puzzle said it is ready, and nothing was pressed since
   bool stopAtRefusal_ = false;
   bool attached_ = false;
+  int frameBudget_ = 0;
+  bool overBudget_ = false;  // an action was not taken for lack of frames
   std::vector<int> refused_;
   std::string refusal_;
   std::unique_ptr<gameSettings> settingsBefore_;  // the settings a dry run changed

@@ -52,17 +52,17 @@ class RankServiceTest : public ::testing::Test {
 };
 
 TEST_F(RankServiceTest, RankingsKeepEachPlayersBestSortedAndCut) {
-  EXPECT_EQ(Names(Score("stage_1", "a", "Clear:f,", 15)), "a=15;");
-  EXPECT_EQ(Names(Score("stage_1", "b", "Perfect:f,", 12)), "b=12;a=15;");
-  EXPECT_EQ(Names(Score("stage_1", "a", "Clear:f,f,", 20)), "b=12;a=15;");     // worse: kept
-  EXPECT_EQ(Names(Score("stage_1", "c", "Clear:x,", 12)), "b=12;c=12;a=15;");  // tie: earlier first
-  EXPECT_EQ(Names(Score("stage_1", "a", "Perfect:r,", 11.5)), "a=11.5;b=12;c=12;");
-  EXPECT_EQ(Score("stage_1", "a", "Clear:zz,", 11.5)[0]["name"],
+  EXPECT_EQ(Names(Score("board_1", "a", "Clear:f,", 15)), "a=15;");
+  EXPECT_EQ(Names(Score("board_1", "b", "Perfect:f,", 12)), "b=12;a=15;");
+  EXPECT_EQ(Names(Score("board_1", "a", "Clear:f,f,", 20)), "b=12;a=15;");     // worse: kept
+  EXPECT_EQ(Names(Score("board_1", "c", "Clear:x,", 12)), "b=12;c=12;a=15;");  // tie: earlier first
+  EXPECT_EQ(Names(Score("board_1", "a", "Perfect:r,", 11.5)), "a=11.5;b=12;c=12;");
+  EXPECT_EQ(Score("board_1", "a", "Clear:zz,", 11.5)[0]["name"],
             "Perfect:r,");  // equal: older kept
-  EXPECT_EQ(Names(Score("stage_1", "d", "Clear:", 30, "ASC", 2)), "a=11.5;b=12;");
-  EXPECT_EQ(Names(Call("getRanking", "stage_1", {{"orderBy", "ASC"}, {"rnum", 3}})),
+  EXPECT_EQ(Names(Score("board_1", "d", "Clear:", 30, "ASC", 2)), "a=11.5;b=12;");
+  EXPECT_EQ(Names(Call("getRanking", "board_1", {{"orderBy", "ASC"}, {"rnum", 3}})),
             "a=11.5;b=12;c=12;");
-  EXPECT_EQ(Names(Call("getRanking", "stage_2", {{"orderBy", "ASC"}, {"rnum", 3}})), "");
+  EXPECT_EQ(Names(Call("getRanking", "board_2", {{"orderBy", "ASC"}, {"rnum", 3}})), "");
 
   EXPECT_EQ(Names(Score("login", "a", "1,0", 1, "DESC")), "a=1;");
   EXPECT_EQ(Names(Score("login", "b", "5,2", 5, "DESC")), "b=5;a=1;");
@@ -133,6 +133,35 @@ TEST_F(RankServiceTest, MalformedRequestsAreRefusedWithAnErrorText) {
   }
   // Nothing of it was stored.
   EXPECT_EQ(Call("getRanking", "s", {{"orderBy", "ASC"}, {"rnum", 5}}).dump(), "[]");
+}
+
+TEST_F(RankServiceTest, WholeNumbersAreKeptExactly) {
+  // 2^53 + 1 is the first whole number a double cannot hold.
+  const Json scores[] = {Json(9007199254740993ULL), Json(-9007199254740993LL), Json(11.5),
+                         Json(1e300)};
+  for (size_t i = 0; i < std::size(scores); ++i) {
+    Call("saveScore", "board",
+         {{"id", "p" + std::to_string(i)},
+          {"name", "n"},
+          {"score", scores[i]},
+          {"orderBy", "DESC"},
+          {"rnum", 1.0}});
+  }
+  EXPECT_EQ(Names(Call("getRanking", "board", {{"orderBy", "DESC"}, {"rnum", 4.0}})),
+            "p3=1e+300;p0=9007199254740993;p2=11.5;p1=-9007199254740993;");
+}
+
+TEST_F(RankServiceTest, DeeplyNestedDataIsRefusedBeforeItIsParsed) {
+  const std::string deep = R"({"userId": "u", "kvps": {"k": )" + std::string(24000, '[') +
+                           std::string(24000, ']') + "}}";
+  rankd::Answer a = service_.Handle("saveData", "s", deep, "127.0.0.1");
+  EXPECT_EQ(Json::parse(a.body),
+            "Error: the form field \"data\" has nesting deeper than 16 levels");
+  EXPECT_EQ(Call("getData", "s", {{"userId", "u"}, {"keys", {"k"}}}).dump(), R"([""])");
+  // Within the limit a nested value is kept as it was sent.
+  const std::string nested = std::string(13, '[') + "1" + std::string(13, ']');
+  EXPECT_EQ(Call("saveData", "s", {{"userId", "u"}, {"kvps", {{"k", Json::parse(nested)}}}}), "OK");
+  EXPECT_EQ(Call("getData", "s", {{"userId", "u"}, {"keys", {"k"}}}).dump(), "[" + nested + "]");
 }
 
 TEST_F(RankServiceTest, HostileTextIsStoredAsTextOnly) {

@@ -18,7 +18,7 @@ struct StageRow {
 };
 
 // Solution actions and target steps of the world-4 stages built so far.
-const StageRow kWorld4[] = {{40, 114, 105}, {41, 136, 130}};
+const StageRow kWorld4[] = {{40, 114, 105}, {41, 136, 130}, {42, 67, 60}};
 
 std::vector<std::string> SolutionOf(const std::string& code) {
   std::vector<std::string> actions;
