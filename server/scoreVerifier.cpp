@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/gameSettings.h"
+#include "engine/core/scene.h"
 #include "engine/resources/resources.h"
 #include "puzzle/playCode.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
@@ -116,7 +117,13 @@ std::string ScoreVerifier::Replay(const Claim& claim) {
   options.stopAtRefusal = true;
   options.frameBudget = startFrames_ + framesPerAction_ * static_cast<int>(claim.actions.size());
   std::lock_guard lock(replayMutex_);
-  puzzleHeadlessPlayer player;  // torn down before the lock is released
+  // Nothing of a re-play is ever drawn: what only changes the looks is skipped.
+  struct Undrawn {
+    bool before = eng::Engine::drawn();
+    Undrawn() { eng::Engine::SetDrawn(false); }
+    ~Undrawn() { eng::Engine::SetDrawn(before); }
+  } undrawn;
+  puzzleHeadlessPlayer player;  // torn down first, the lock released last
   std::string error;
   if (!player.Open(options, &error))
     throw std::runtime_error(stage + " cannot be re-played: " + error);
