@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -27,15 +26,8 @@ bool SameSheet(std::string_view a, std::string_view b) {
 
 // A step count as a whole number, or -1.
 long long WholeSteps(const Json& score) {
-  if (score.is_number_integer()) {
-    return score.is_number_unsigned() && score.get<uint64_t>() > ScoreVerifier::kMaxActions
-               ? -1
-               : score.get<long long>();
-  }
-  if (!score.is_number_float()) return -1;
-  const double d = score.get<double>();
-  return std::floor(d) == d && d >= 0 && d <= ScoreVerifier::kMaxActions ? static_cast<long long>(d)
-                                                                         : -1;
+  const std::optional<int64_t> n = RankStore::WholeNumber(score);
+  return n && *n >= 0 && *n <= ScoreVerifier::kMaxActions ? *n : -1;
 }
 
 }  // namespace
