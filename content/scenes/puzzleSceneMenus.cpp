@@ -209,9 +209,9 @@ void HintView(Object* canvas, eng::Button* button) {
       return i < lines.size() ? lines[i] : std::string();
     };
     Object* back =
-        uiKit::Panel("caption", root, kTop, {460, 44}, {0, -192}, Color(1, 1, 1, 0.85f))->object();
+        uiKit::Panel("caption", root, kTop, {360, 56}, {0, -196}, Color(1, 1, 1, 0.85f))->object();
     uiKit::Label3("text", back, line(coreManager::japanese), line(coreManager::english),
-                  line(coreManager::chinese), kCentre, {440, 40}, {0, 0}, 21, uiKit::kInk);
+                  line(coreManager::chinese), kCentre, {344, 52}, {0, 0}, 19, uiKit::kInk);
     back->SetActive(false);
     view->captions.push_back(back);
   }

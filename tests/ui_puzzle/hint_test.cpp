@@ -3,6 +3,7 @@
 // solution while the attempt is on it; nothing of the search is left behind.
 // What a hinted clear saves and sends: tests/puzzle/clear_test.cpp.
 #include "controlsTestSupport.h"
+#include "engine/core/time.h"
 #include "puzzle/puzzleHint.h"
 #include "puzzle/puzzleUndo.h"
 #include "puzzle/turnSnapshot.h"
@@ -143,6 +144,25 @@ TEST_F(HintTest, ThePathComesFromTheSolverElseTheSolution) {
       EXPECT_EQ(pm->step, 0);
     }
   }
+}
+
+// Two steps before the ball rolls along kolu's row: the search plays into the
+// miss on many branches, and none of it reaches the attempt afterwards.
+TEST_F(HintTest, ASearchThroughMissesLeavesNoMissBehind) {
+  ASSERT_TRUE(OpenAtRest("event_rollingBall"));
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NO_FATAL_FAILURE(Act("mr"));
+    ASSERT_NO_FATAL_FAILURE(Act("ml"));
+  }
+  const turnSnapshot turn = Now();
+  PressHint();
+  ASSERT_FALSE(Hint()->plan().empty());
+  Frames(3 * 60);
+  EXPECT_EQ(Now().RuleHash(), turn.RuleHash());
+  EXPECT_EQ(pm->missCount, 0);
+  EXPECT_EQ(pm->step, 8);
+  EXPECT_EQ(pm->playCondition, PM::canAction);
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
 TEST_F(HintTest, NoHintWhileTheGamePlaysItself) {
