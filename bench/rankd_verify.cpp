@@ -77,6 +77,7 @@ void BM_VerifiedSaveScore(benchmark::State& state) {
   }
   httplib::Client client("127.0.0.1", server.port);
   client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);  // as the game's libcurl does
   client.set_read_timeout(60);
   int64_t posted = 0;
   int n = state.thread_index();

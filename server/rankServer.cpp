@@ -59,6 +59,9 @@ RankServer::RankServer(RankService& service)
   s.set_payload_max_length(service_.limits().maxBodyBytes);
   s.set_read_timeout(10);
   s.set_write_timeout(10);
+  // An answer's header and body are written apart: without this the client's
+  // delayed acknowledgement holds the body back for tens of milliseconds.
+  s.set_tcp_nodelay(true);
   s.set_default_headers({{"Access-Control-Allow-Origin", "*"}});
   s.Post("/", [this](const httplib::Request& req, httplib::Response& res) {
     Form f = ReadForm(req);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
 #include "core/gameSettings.h"
+#include "engine/core/scene.h"
 #include "engine/resources/resources.h"
 #include "puzzle/playCode.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
@@ -26,15 +26,8 @@ bool SameSheet(std::string_view a, std::string_view b) {
 
 // A step count as a whole number, or -1.
 long long WholeSteps(const Json& score) {
-  if (score.is_number_integer()) {
-    return score.is_number_unsigned() && score.get<uint64_t>() > ScoreVerifier::kMaxActions
-               ? -1
-               : score.get<long long>();
-  }
-  if (!score.is_number_float()) return -1;
-  const double d = score.get<double>();
-  return std::floor(d) == d && d >= 0 && d <= ScoreVerifier::kMaxActions ? static_cast<long long>(d)
-                                                                         : -1;
+  const std::optional<int64_t> n = RankStore::WholeNumber(score);
+  return n && *n >= 0 && *n <= ScoreVerifier::kMaxActions ? *n : -1;
 }
 
 }  // namespace
@@ -116,7 +109,13 @@ std::string ScoreVerifier::Replay(const Claim& claim) {
   options.stopAtRefusal = true;
   options.frameBudget = startFrames_ + framesPerAction_ * static_cast<int>(claim.actions.size());
   std::lock_guard lock(replayMutex_);
-  puzzleHeadlessPlayer player;  // torn down before the lock is released
+  // Nothing of a re-play is ever drawn: what only changes the looks is skipped.
+  struct Undrawn {
+    bool before = eng::Engine::drawn();
+    Undrawn() { eng::Engine::SetDrawn(false); }
+    ~Undrawn() { eng::Engine::SetDrawn(before); }
+  } undrawn;
+  puzzleHeadlessPlayer player;  // torn down first, the lock released last
   std::string error;
   if (!player.Open(options, &error))
     throw std::runtime_error(stage + " cannot be re-played: " + error);

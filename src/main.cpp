@@ -208,7 +208,11 @@ int main(int argc, char** argv) {
   stageFile::RegisterEmbeddedStages();
   if (script) {
     inputScript* s = &*script;
-    eng::Engine::AddFrameHook([s] { s->Advance(eng::Time::unscaledTime()); });
+    // A hint's search steps frames of its own: they are no time of the script.
+    eng::Engine::AddFrameHook([s] {
+      if (!eng::Engine::InNestedStep())
+        s->Advance(eng::Time::unscaledTime() - eng::Engine::NestedSeconds());
+    });
   }
   std::ofstream turnHashes;
   if (!turnHashFile.empty()) {

@@ -18,6 +18,7 @@
 #include "puzzle/clearManager.h"
 #include "puzzle/eventTurn.h"
 #include "puzzle/puzzleCharaManager.h"
+#include "puzzle/puzzleHint.h"
 #include "puzzle/puzzleManager.h"
 #include "puzzle/puzzleUndo.h"
 #include "puzzle/replayGage.h"
@@ -71,6 +72,7 @@ void BuildPuzzleScene() {
   blocks->AddComponent<eng::MeshFilter>();
   auto* clear = Object::Create("clearManager")->AddComponent<clearManager>();
   Object::Create("puzzleUndo")->AddComponent<puzzleUndo>()->puzzleManager = manager;
+  Object::Create("puzzleHint")->AddComponent<puzzleHint>()->puzzleManager = manager;
   Object::Create("stageCreateManager")->AddComponent<stageCreateManager>();
   // The world events come as one template: the owner and its seven inactive events.
   Object* eventObject = eng::Resources::Instantiate("event/puzzleEventManager");

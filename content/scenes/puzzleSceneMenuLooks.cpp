@@ -209,6 +209,11 @@ void RegisterIcons() {
   }
   undo.Polygon(hook);
   Register("ui/puzzle/menu/undo", undo);
+  eng::VectorPath hint;  // a light bulb
+  hint.Circle({48, 56}, 24);
+  hint.RoundRect({38, 20}, {58, 34}, 4);
+  hint.RoundRect({40, 12}, {56, 18}, 3);
+  Register("ui/puzzle/menu/hint", hint);
 }
 
 }  // namespace puzzleSceneMenuLooks

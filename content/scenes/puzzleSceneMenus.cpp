@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "core/coreManager.h"
 #include "engine/anim/animatedValues.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/image.h"
@@ -15,12 +17,14 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/sprites.h"
 #include "engine/ui/text.h"
+#include "puzzle/puzzleHint.h"
 #include "puzzle/puzzleManager.h"
 #include "puzzle/puzzleUndo.h"
 #include "puzzleSceneBackGround.h"
 #include "puzzleSceneMenuLooks.h"
 #include "templates/ui/uiKit.h"
 #include "ui/puzzle/clearTheme.h"
+#include "ui/puzzle/hintView.h"
 #include "ui/puzzle/menuButton.h"
 #include "ui/puzzle/menuManager.h"
 #include "ui/puzzle/moveButton.h"
@@ -172,13 +176,60 @@ void FanMenu(Object* canvas) {
   root->AddComponent<eng::Button>()->onClick.AddListener([menu] { menu->PushMenuButton(); });
 }
 
-// Undo and redo beside the fan menu that holds the retry.
+// The hint's ring, arrow, trail and captions over the field, under the controls.
+void HintView(Object* canvas, eng::Button* button) {
+  auto* hint = eng::Scene::FindComponentOn<puzzleHint>("puzzleHint");
+  if (!hint) return;
+  Object* root = uiKit::Node("hintView", canvas, kCentre, Vec2(0));
+  eng::RectTransform::Of(root)->Stretch();
+  root->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false;
+  auto* view = root->AddComponent<hintView>();
+  view->puzzleHint = hint;
+  if (Object* cam = eng::Scene::Find("puzzleCamera"))
+    view->camera = cam->GetComponent<eng::Camera>();
+  // The trail first, so the ring and the arrow are drawn over it.
+  for (size_t i = 0; i < puzzleHint::kMaxPathCells; ++i) {
+    Object* dot = uiKit::Icon("dot" + std::to_string(i), root, "ui/circle", {0, 0}, Vec2(16, 9),
+                              {0, 0}, Color(1, 0.85f, 0.3f, 0.8f))
+                      ->object();
+    dot->SetActive(false);
+    view->dots.push_back(dot);
+  }
+  view->ring = uiKit::Icon("ring", root, "ui/circle", {0, 0}, Vec2(40, 20), {0, 0},
+                           Color(1, 0.8f, 0.2f, 0.7f))
+                   ->object();
+  view->ring->SetActive(false);
+  view->arrow =
+      uiKit::Icon("arrow", root, "ui/icon/arrow", {0, 0}, Vec2(56), {0, 0}, uiKit::kGold)->object();
+  view->arrow->SetActive(false);
+  const tutorialText::Pages texts = tutorialText::Load("texts/hint.txt");
+  for (size_t i = 0; i < hintView::kCaptions; ++i) {
+    auto line = [&](coreManager::LanguageType language) {
+      const std::vector<std::string>& lines = texts[language].lines;
+      return i < lines.size() ? lines[i] : std::string();
+    };
+    Object* back =
+        uiKit::Panel("caption", root, kTop, {360, 56}, {0, -196}, Color(1, 1, 1, 0.85f))->object();
+    uiKit::Label3("text", back, line(coreManager::japanese), line(coreManager::english),
+                  line(coreManager::chinese), kCentre, {344, 52}, {0, 0}, 19, uiKit::kInk);
+    back->SetActive(false);
+    view->captions.push_back(back);
+  }
+  // The button says what it is: a bulb alone is easily passed by.
+  uiKit::Label3("label", button->object(), texts[coreManager::japanese].title,
+                texts[coreManager::english].title, texts[coreManager::chinese].title, kBottom,
+                {90, 20}, {0, -12}, 15, uiKit::kInk);
+  button->onClick.AddListener([hint] { hint->Press(); });
+}
+
+// Undo and redo beside the fan menu that holds the retry, and the hint below them.
 void UndoButtons(Object* canvas) {
   Object* set = canvas->FindChild("menuSET");
   auto* undo = eng::Scene::FindComponentOn<puzzleUndo>("puzzleUndo");
   if (!set || !undo) return;
   auto* buttons = uiKit::Node("undoButtons", set, {0, 0}, Vec2(0))->AddComponent<undoButtons>();
   buttons->puzzleUndo = undo;
+  buttons->puzzleHint = eng::Scene::FindComponentOn<puzzleHint>("puzzleHint");
   buttons->undoButton = uiKit::IconButton("undoButton", set, "ui/puzzle/menu/undo", {0, 0}, 64,
                                           {0, 0}, uiKit::kAccentCool);
   buttons->redoButton = uiKit::IconButton("redoButton", set, "ui/puzzle/menu/undo", {0, 0}, 64,
@@ -188,6 +239,10 @@ void UndoButtons(Object* canvas) {
   puzzleControlKeys::BindRedo(*buttons->redoButton->object()->AddComponent<eng::KeyBinding>());
   buttons->undoButton->onClick.AddListener([buttons] { buttons->PushUndoButton(); });
   buttons->redoButton->onClick.AddListener([buttons] { buttons->PushRedoButton(); });
+  buttons->hintButton =
+      uiKit::IconButton("hintButton", set, "ui/puzzle/menu/hint", {0, 0}, 64, {0, 0}, uiKit::kGold);
+  buttons->hintButton->object()->AddComponent<eng::KeyBinding>(puzzleControlKeys::Hint());
+  HintView(canvas, buttons->hintButton);
 }
 
 void DebugMenu(Object* menu, puzzleManager* manager) {

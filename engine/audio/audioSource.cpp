@@ -36,7 +36,7 @@ void AudioSource::StartVoice() {
 }
 
 void AudioSource::Play() {
-  if (!clip) return;
+  if (!clip || hushed_) return;
   time_ = 0;
   playing_ = true;
   ++playCount_;

@@ -41,6 +41,10 @@ class AudioSource : public Component {
   bool SetClip(const std::string& name);
   void Play();
   void Stop();
+  // While hushed no source starts (a search run on the live game plays
+  // nothing out loud); a source playing already goes on.
+  static void SetHushed(bool hushed) { hushed_ = hushed; }
+  static bool hushed() { return hushed_; }
   bool isPlaying() const { return playing_; }
   // How many times the clip was started (restarts included).
   int playCount() const { return playCount_; }
@@ -56,6 +60,7 @@ class AudioSource : public Component {
   void StartVoice();
   AudioBackend::Voice voice_ = 0;
   AudioBackend* owner_ = nullptr;  // the backend that made voice_
+  static inline bool hushed_ = false;
   bool playing_ = false;
   bool started_ = false;  // the backend has the current play in hand
   int playCount_ = 0;

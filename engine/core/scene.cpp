@@ -203,6 +203,8 @@ struct EngineState {
   std::map<std::string, Engine::SceneBuilder> builders;
   std::string pending;
   std::vector<std::function<void()>> frameHooks;
+  int stepDepth = 0;
+  double nestedSeconds = 0;
 };
 EngineState& State() {
   static EngineState s;
@@ -249,13 +251,21 @@ bool Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::Step(float unscaledDelta) {
+  auto& s = State();
+  ++s.stepDepth;
+  if (s.stepDepth > 1) s.nestedSeconds += unscaledDelta;
   Time::BeginFrame(unscaledDelta);
   Scene& sc = scene();
   sc.RunStarts();
   sc.RunUpdates();
   sc.routines().ResumeDue();
-  auto& s = State();
-  for (auto& hook : s.frameHooks) hook();
+  // By index and by copy: a hook may step frames itself, and a hook may be
+  // added meanwhile.
+  for (size_t i = 0; i < s.frameHooks.size(); ++i) {
+    const std::function<void()> hook = s.frameHooks[i];
+    hook();
+  }
+  --s.stepDepth;
   sc.ProcessDestroyed();
   if (!s.pending.empty()) {
     std::string name;
@@ -276,12 +286,21 @@ void Engine::AddFrameHook(std::function<void()> hook) {
   State().frameHooks.push_back(std::move(hook));
 }
 
+bool Engine::InNestedStep() {
+  return State().stepDepth > 1;
+}
+
+double Engine::NestedSeconds() {
+  return State().nestedSeconds;
+}
+
 void Engine::Reset() {
   auto& s = State();
   std::unique_ptr<Scene> old = std::move(s.scene);
   old.reset();
   s.scene.reset();
   s.pending.clear();
+  s.nestedSeconds = 0;
   Time::Reset();
 }
 

@@ -105,6 +105,10 @@ class Engine {
   // Called every frame after the routines, before destruction (network polling).
   // Hooks are kept across Reset.
   static void AddFrameHook(std::function<void()> hook);
+  // A frame stepped from inside another frame's hook (a search run on the
+  // live scene); NestedSeconds adds up their time, which was no one's play.
+  static bool InNestedStep();
+  static double NestedSeconds();
   // Fresh empty scene and clock (tests).
   static void Reset();
 

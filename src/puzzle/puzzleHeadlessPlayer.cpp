@@ -107,8 +107,24 @@ class ScratchPrefs : public eng::PrefsBackend {
 puzzleHeadlessPlayer::puzzleHeadlessPlayer() = default;
 
 puzzleHeadlessPlayer::~puzzleHeadlessPlayer() {
+  if (attached_) return;
   eng::Engine::Reset();
   RestoreSettings();
+}
+
+bool puzzleHeadlessPlayer::Attach(std::string* error) {
+  manager_ = SceneComponent<puzzleManager>("puzzleManager");
+  charaManager_ = SceneComponent<puzzleCharaManager>("puzzleCharaManager");
+  if (!manager_ || !charaManager_) {
+    if (error) *error = "no puzzle scene is open";
+    return false;
+  }
+  attached_ = true;
+  stageID_ = coreManager::stageID();
+  code_ = stageCreateManager::PuzzleCodeFor(stageID_);
+  ready_ = manager_->IsReadyForNextAction();
+  manager_->AddReadyObserver([this] { ready_ = true; });
+  return true;
 }
 
 void puzzleHeadlessPlayer::RestoreSettings() {

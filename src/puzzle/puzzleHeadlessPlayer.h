@@ -85,6 +85,9 @@ class puzzleHeadlessPlayer {
 
   // Fresh engine, stores, global state and puzzle scene; false with the reason.
   bool Open(const Options& options, std::string* error);
+  // Drives the puzzle scene that is open now (the game's own, for a hint's
+  // search) instead of opening one; on destruction the engine is left as it is.
+  bool Attach(std::string* error);
   // Splits a play code into its actions (playCode::Parse); false with the
   // first empty or unknown action named with its index.
   static bool ParseInput(const std::string& code, std::vector<std::string>& actions,
@@ -158,6 +161,7 @@ class puzzleHeadlessPlayer {
   int turnsSeen_ = 0;
   bool ready_ = false;  // the puzzle said it is ready, and nothing was pressed since
   bool stopAtRefusal_ = false;
+  bool attached_ = false;
   int frameBudget_ = 0;
   bool overBudget_ = false;  // an action was not taken for lack of frames
   std::vector<int> refused_;

@@ -401,6 +401,7 @@ eng::Routine puzzleManager::CT_Reset(bool isResetPlayCode) {
 // ---- clear
 
 void puzzleManager::Clear() {
+  if (isRehearsal) return;
   coreManager::SetIsRecordCount(false);
   isRunningReplay = false;
   if (actionButtonManager) actionButtonManager->ClearClose();
@@ -438,7 +439,7 @@ void puzzleManager::Clear() {
   Clear_EnableObjects();
 
   const int stageID = coreManager::stageID();
-  const bool isPerfect = step <= targetStep;
+  const bool isPerfect = step <= targetStep && !isHintUsed;
   // The clear, its perfect, score and play code land together.
   eng::Prefs::Batch saveTogether;
   if (isPerfect) {
@@ -447,14 +448,16 @@ void puzzleManager::Clear() {
   } else {
     saveData::Save_StageClear(stageID, saveData::clear);
   }
+  if (isHintUsed) saveData::Save_HintClear(stageID);
   StartRoutine(CT_Clear());
-  if (!coreManager::isDebug() && RankingManager::Instance()) {
+  if (!coreManager::isDebug() && !isHintUsed && RankingManager::Instance()) {
     RankingManager::Instance()->SendScoreAsync(
         std::string(isPerfect ? "Perfect" : "Clear") + ":" + playCode, static_cast<float>(step),
         nullptr, stageID);
   }
+  // The best result and its replay stay the player's own.
   const int highScore = saveData::Get_HighScore(stageID);
-  if (highScore == 0 || step < highScore) {
+  if (!isHintUsed && (highScore == 0 || step < highScore)) {
     saveData::Save_HighScore_And_PlayCode(stageID, step, playCode);
   }
   isClear_ = true;

@@ -133,6 +133,11 @@ class puzzleManager : public managerBase {
   eng::Text* debugJumpToStageIDText = nullptr;
   int turnEndCount = 0;  // turn ends in this scene; headless tools hash the world after each
   int missCount = 0;     // misses of the attempt; goes back with an undo
+  // A hint was used in this scene: a clear is never perfect, is marked in the
+  // save data, keeps no best and sends nothing to the ranking.
+  bool isHintUsed = false;
+  // A search runs on this very scene (a hint's): reaching the goal clears nothing.
+  bool isRehearsal = false;
   uint64_t layoutFingerprint = 0;  // of the built field, for turn snapshots; 0 until worked out
 
   bool isClear() const { return isClear_; }

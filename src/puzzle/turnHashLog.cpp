@@ -52,6 +52,8 @@ Log& TheLog() {
 }
 
 void Watch() {
+  // A hint's search plays turns that are no one's: it puts the count back after.
+  if (eng::Engine::InNestedStep()) return;
   Log& log = TheLog();
   const auto* pm = eng::Scene::FindComponentOn<puzzleManager>("puzzleManager");
   if (!pm) return;

@@ -1,5 +1,6 @@
 // Clearing a stage: the perfect rule, the saved keys, the high-score rule,
-// the ranking post, and the two replays that must neither save nor send.
+// the ranking post (not after a hint), and the two replays that must neither
+// save nor send.
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "engine/core/object.h"
 #include "puzzle/block_goal_piece.h"
 #include "puzzle/clearManager.h"
+#include "puzzle/puzzleHint.h"
 #include "puzzle/stepCountManager.h"
 #include "puzzleTestSupport.h"
 #include "ui/puzzle/stageClearMenu.h"
@@ -93,17 +95,32 @@ TEST_F(ClearTest, HighScoreKeepsAnEqualRecordAndTakesAFewerOne) {
   }
 }
 
-TEST_F(ClearTest, AClearIsSentToTheRankingUnlessInDebugMode) {
-  for (bool debug : {false, true}) {
+// Sent unless in debug mode or after a hint; a hinted clear within the target
+// is not perfect either, is marked, and keeps no best.
+TEST_F(ClearTest, AClearIsSentToTheRankingUnlessInDebugModeOrHinted) {
+  struct Case {
+    bool debug, hinted;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.debug ? "debug" : c.hinted ? "hinted" : "plain");
     RankingRecorder ranking;
     puzzleHeadlessPlayer::Options options;
     options.rankingUrl = ranking.url();
     ASSERT_TRUE(Open("ctl_corridor", options));
-    coreManager::SetIsDebug(debug);
+    coreManager::SetIsDebug(c.debug);
+    if (c.hinted) {
+      auto* hint = eng::Scene::Find("puzzleHint")->GetComponent<puzzleHint>();
+      hint->Press();
+      player.RunFrames(1);
+      ASSERT_EQ(hint->grade(), puzzleHint::Grade::next);
+    }
     Input(kTwelveForward);
     ASSERT_EQ(pm->playCondition, PM::clear);
-    EXPECT_EQ(eng::Prefs::GetInt("saveData_isClear0"), 1) << "saved in either mode";
-    if (!debug) {
+    EXPECT_EQ(eng::Prefs::GetInt("saveData_isClear0"), 1) << "saved in every case";
+    EXPECT_EQ(saveData::Get_isStagePerfect_range(0, 0), !c.hinted);
+    EXPECT_EQ(saveData::Get_isHintClear(0), c.hinted);
+    EXPECT_EQ(saveData::Get_HighScore(0), c.hinted ? 0 : 12);
+    if (!c.debug && !c.hinted) {
       ASSERT_TRUE(RunRealTime([&] { return ranking.bodies().size() == 1; }));
       EXPECT_NE(ranking.bodies()[0].find("Perfect:" + kTwelveForward), std::string::npos);
     } else {

@@ -1,6 +1,7 @@
 // World 5 ("Planet of Shore"): every built-in solution clears its stage
-// perfect with the stage table's action count, and the clifftop ice of
-// stage 50 is what lets sefi stop kolu on the goal's lane.
+// perfect with the stage table's action count, the clifftop ice of stage 50
+// is what lets sefi stop kolu on the goal's lane, and the ice of stage 52's
+// chute is what raises each stop by a cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +19,7 @@ struct StageRow {
 };
 
 // Solution actions and target steps of world 5 (the stages built so far).
-const StageRow kWorld5[] = {{50, 73, 70}, {51, 84, 80}};
+const StageRow kWorld5[] = {{50, 73, 70}, {51, 84, 80}, {52, 105, 95}};
 
 std::vector<std::string> SolutionOf(const std::string& code) {
   std::vector<std::string> actions;
@@ -68,6 +69,21 @@ TEST(World5Ice, StageFiftyNeedsTheClifftopSlides) {
   EXPECT_FALSE(r.cleared);
   ASSERT_EQ(r.chara.size(), 2u);
   EXPECT_LT(r.chara[0].pos.z, 1.5f) << "kolu reached the goal's row";
+}
+
+// w5_chuteOfSand is stage 52 with sand in the chute: nobody slides in or is
+// pushed to its foot, so the stops never climb to the side run.
+TEST(World5Ice, StageFiftyTwoNeedsTheIcyChute) {
+  puzzleHeadlessPlayer player;
+  puzzleHeadlessPlayer::Options options;
+  options.layoutFile = std::string(KOLU_FIXTURES_DIR) + "/w5_chuteOfSand.stage";
+  std::string error;
+  ASSERT_TRUE(player.Open(options, &error)) << error;
+  ASSERT_TRUE(player.WaitForPlay());
+  player.PlayInput(SolutionOf("f2"));
+  const puzzleHeadlessPlayer::Result r = player.result();
+  EXPECT_FALSE(r.cleared);
+  EXPECT_LT(r.step, 75) << "the solution played on to its end";
 }
 
 }  // namespace

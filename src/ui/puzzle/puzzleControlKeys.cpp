@@ -49,6 +49,10 @@ void puzzleControlKeys::BindRedo(eng::KeyBinding& binding) {
   binding.ctrlShiftKeys = {Key::z};
 }
 
+std::vector<Key> puzzleControlKeys::Hint() {
+  return {Key::h};
+}
+
 std::vector<Key> puzzleControlKeys::Menu() {
   return {Key::escape, Key::gamepadStart};
 }

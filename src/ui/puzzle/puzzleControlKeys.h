@@ -29,5 +29,6 @@ class puzzleControlKeys {
   // Ctrl+Shift+Z (no gamepad button is left for it).
   static void BindUndo(eng::KeyBinding& binding);
   static void BindRedo(eng::KeyBinding& binding);
+  static std::vector<eng::Key> Hint();
   static std::vector<eng::Key> Menu();
 };

@@ -72,19 +72,22 @@ bool tutorialText::Parse(std::string_view text, Pages& out, std::string* error) 
   return true;
 }
 
+tutorialText::Pages tutorialText::Load(const std::string& path) {
+  Pages pages;
+  const eng::EmbeddedFile* f = eng::Embedded::Find(path);
+  std::string error = "not embedded";
+  if (!f || !Parse(std::string_view(f->data, f->size), pages, &error)) {
+    eng::Log::Error(path + ": " + error);
+    pages = {};
+  }
+  return pages;
+}
+
 tutorialText::Page tutorialText::Get(int id, coreManager::LanguageType language) {
   static std::map<int, Pages> cache;
   auto it = cache.find(id);
   if (it == cache.end()) {
-    Pages pages;
-    const std::string path = "texts/tutorial_" + std::to_string(id) + ".txt";
-    const eng::EmbeddedFile* f = eng::Embedded::Find(path);
-    std::string error = "not embedded";
-    if (!f || !Parse(std::string_view(f->data, f->size), pages, &error)) {
-      eng::Log::Error(path + ": " + error);
-      pages = {};
-    }
-    it = cache.emplace(id, std::move(pages)).first;
+    it = cache.emplace(id, Load("texts/tutorial_" + std::to_string(id) + ".txt")).first;
   }
   const int index = language >= coreManager::japanese && language <= coreManager::chinese
                         ? language

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rectTransform.h"
+#include "puzzle/puzzleHint.h"
 #include "puzzle/puzzleUndo.h"
 
 void undoButtons::Start() {
@@ -16,12 +17,15 @@ void undoButtons::Start() {
     eng::RectTransform::Of(redoButton->object())->Place(corner, eng::Vec2(64), {x, -227});
   if (undoButton)
     eng::RectTransform::Of(undoButton->object())->Place(corner, eng::Vec2(64), {x, -302});
+  if (hintButton)
+    eng::RectTransform::Of(hintButton->object())->Place(corner, eng::Vec2(64), {x, -377});
 }
 
 void undoButtons::Update() {
   if (!puzzleUndo) return;
   if (undoButton) undoButton->interactable = puzzleUndo->CanUndo();
   if (redoButton) redoButton->interactable = puzzleUndo->CanRedo();
+  if (hintButton && puzzleHint) hintButton->interactable = puzzleHint->CanHint();
 }
 
 void undoButtons::PushUndoButton() {
