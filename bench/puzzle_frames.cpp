@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/resources/resources.h"
 #include "puzzle/puzzleCharaManager.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
@@ -123,8 +124,9 @@ void StageFrames(benchmark::State& state, int stageID) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As kolu-stage runs: the game's info lines are not printed.
+  // As kolu-stage runs: the game's info lines are not printed, nothing is drawn.
   eng::Log::SetConsoleLevel(eng::Log::Level::warn);
+  eng::Engine::SetDrawn(false);
   stageFile::RegisterEmbeddedStages();
   for (int id = 0; id < puzzleData::kStageCount; ++id) {
     const std::string code = puzzleData::GetPuzzleInfo(id, puzzleData::getPuzzleCode);

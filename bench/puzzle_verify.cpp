@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene.h"
 #include "engine/resources/resources.h"
 #include "puzzle/puzzleHeadlessPlayer.h"
 #include "stage/puzzleData.h"
@@ -150,6 +151,8 @@ void BM_VerifyAllPeakRss(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As kolu-stage runs: nothing is drawn.
+  eng::Engine::SetDrawn(false);
   stageFile::RegisterEmbeddedStages();
   puzzleHeadlessPlayer::Options fixture;
   fixture.layoutFile = std::string(KOLU_FIXTURES_DIR) + "/ctl_twoChara.stage";

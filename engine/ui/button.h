@@ -20,6 +20,8 @@ class Button : public Component, public PointerHandler {
 
   UiEvent onPress, onRelease, onClick;
 
+  // Its Update only tints the graphic; presses come through the pointer events.
+  Button() { SetLooksOnly(); }
   bool IsInteractable() const;
   bool isPressed() const { return pressed_ > 0; }
 

@@ -415,6 +415,12 @@ bool puzzleHeadlessPlayer::Restore(const turnSnapshot& snapshot, std::string* er
   return restored;
 }
 
+bool puzzleHeadlessPlayer::RestoreOwn(const turnSnapshot& snapshot, std::string* error) {
+  const bool restored = turnSnapshotter::RestoreOwn(*manager_, snapshot, error);
+  ready_ = manager_->IsReadyForNextAction();
+  return restored;
+}
+
 void puzzleHeadlessPlayer::PlayInput(const std::vector<std::string>& actions) {
   actions_ = static_cast<int>(actions.size());
   ready_ = manager_->IsReadyForNextAction();

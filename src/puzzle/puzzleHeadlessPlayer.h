@@ -118,6 +118,9 @@ class puzzleHeadlessPlayer {
   bool Capture(turnSnapshot& out, std::string* why = nullptr) const;
   // Puts a turn snapshot back; false with the reason (another stage, damaged).
   bool Restore(const turnSnapshot& snapshot, std::string* error = nullptr);
+  // Puts back one of this player's own captures of the open scene, without
+  // the checks a snapshot from elsewhere needs (turnSnapshotter::RestoreOwn).
+  bool RestoreOwn(const turnSnapshot& snapshot, std::string* error = nullptr);
   // The goal piece has been collected.
   bool GoalReached() const;
   // Steps until `done` holds or `frames` frames ran; true when it held.

@@ -59,7 +59,7 @@ puzzleSolver::Result puzzleSolver::Solve(puzzleHeadlessPlayer& player, const Bud
       open.push_front(std::move(node));
       break;
     }
-    if (!player.Restore(node.state, &error)) {
+    if (!player.RestoreOwn(node.state, &error)) {
       r.error = error;
       break;
     }
@@ -68,7 +68,7 @@ puzzleSolver::Result puzzleSolver::Solve(puzzleHeadlessPlayer& player, const Bud
       // Once a clear is known, only a free action can still beat it.
       const bool isMove = actions[i].size() == 2 && actions[i][0] == 'm';
       if (bestClear >= 0 && isMove) continue;
-      if (i > 0 && !player.Restore(node.state, &error)) {
+      if (i > 0 && !player.RestoreOwn(node.state, &error)) {
         r.error = error;
         break;
       }

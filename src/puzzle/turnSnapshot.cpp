@@ -64,6 +64,9 @@ turnStateIo::turnStateIo(Mode mode, turnSnapshot& s, const std::vector<eng::Obje
   s.looks.clear();
 }
 
+turnStateIo::turnStateIo(const turnSnapshot& s, const std::vector<eng::Object*>& known)
+    : loading_(true), in_(&s), known_(known) {}
+
 void turnStateIo::Busy(const std::string& what) {
   if (!loading_ && !evenIfBusy_ && error_.empty()) error_ = "not between turns: " + what;
 }

@@ -47,6 +47,8 @@ class turnStateIo {
   // Capture into `s`, or restore from it. Capturing even if busy takes what
   // it can (the backup before a restore).
   turnStateIo(Mode mode, turnSnapshot& s, const std::vector<eng::Object*>& known);
+  // Restore from `s`, which is only read.
+  turnStateIo(const turnSnapshot& s, const std::vector<eng::Object*>& known);
 
   bool loading() const { return loading_; }
   bool failed() const { return !error_.empty(); }

@@ -53,6 +53,18 @@ bool Walk(puzzleManager& m, turnStateIo& io) {
   return io.Finish();
 }
 
+bool Put(puzzleManager& m, const turnSnapshot& snapshot, const std::vector<eng::Object*>& known,
+         std::string* error) {
+  turnStateIo io(snapshot, known);
+  if (!Walk(m, io)) {
+    if (error) *error = io.error();
+    return false;
+  }
+  // After the goal piece is put back, or it would be taken again at once.
+  if (m.clearManager) m.clearManager->WatchAgain();
+  return true;
+}
+
 uint64_t Mix(uint64_t h, const std::string& s) {
   for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
   return (h ^ 0xff) * 1099511628211ULL;
@@ -115,14 +127,14 @@ bool turnSnapshotter::Restore(puzzleManager& manager, const turnSnapshot& snapsh
   turnSnapshot backup;
   turnStateIo save(turnStateIo::Mode::captureEvenIfBusy, backup, known);
   Walk(manager, save);
-  turnSnapshot in = snapshot;
-  turnStateIo io(turnStateIo::Mode::restore, in, known);
-  if (Walk(manager, io)) {
-    // After the goal piece is put back, or it would be taken again at once.
-    if (manager.clearManager) manager.clearManager->WatchAgain();
-    return true;
-  }
-  turnStateIo undo(turnStateIo::Mode::restore, backup, known);
+  std::string why;
+  if (Put(manager, snapshot, known, &why)) return true;
+  turnStateIo undo(backup, known);
   Walk(manager, undo);
-  return refuse("the turn snapshot does not fit stage " + code + ": " + io.error());
+  return refuse("the turn snapshot does not fit stage " + code + ": " + why);
+}
+
+bool turnSnapshotter::RestoreOwn(puzzleManager& manager, const turnSnapshot& snapshot,
+                                 std::string* error) {
+  return Put(manager, snapshot, KnownObjects(manager), error);
 }

@@ -18,6 +18,10 @@ class turnSnapshotter {
   // A snapshot of another stage, another layout or a damaged one is refused
   // and nothing changes.
   static bool Restore(puzzleManager& manager, const turnSnapshot& snapshot, std::string* error);
+  // The same for a snapshot this scene captured itself (the solver's): it fits
+  // the field by construction, so it goes back without the damage check and
+  // the backup. False with the reason only on a fault of the walk itself.
+  static bool RestoreOwn(puzzleManager& manager, const turnSnapshot& snapshot, std::string* error);
 
   // The stage's puzzle code and the fingerprint of its built field.
   static std::string StageCode();

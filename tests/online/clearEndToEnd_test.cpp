@@ -96,7 +96,7 @@ ToolRun Play(const std::string& args) {
   return RunTool(std::string(KOLU_STAGE_TOOL) + " play " + args);
 }
 
-// The fixture has no catalogue id: it plays as stage 0, so its ranking is the first.
+// Stage 0's ranking sheet (also where the fixture, which has no catalogue id, posts).
 std::string StageZeroSheet() {
   return gameSettings::Get().ranking.RankingRequestSettings.at(0).RankingName;
 }
@@ -121,13 +121,17 @@ TEST(ClearEndToEndTest, KoluStagePlaySendsTheClearToARunningKoluRankd) {
     std::string how;
     std::string ranking;
   } cases[] = {
-      // Two steps over the target of 3: a plain clear.
-      {"--input mr,ml,mr,cc,ml,ml", "Clear:mr,ml,mr,cc,ml,ml, 5;"},
+      // The ranking re-plays each code on the stage itself: stage 0 with a detour
+      // of four steps, two over its target of 20, is a plain clear.
+      {"--input mb,mb,mr,mr,ml,mr,ml,mr,mr,mr,mr,mr,mf,mf,mf,mf,mf,ml,mb,mb,mb,ml",
+       "Clear:mb,mb,mr,mr,ml,mr,ml,mr,mr,mr,mr,mr,mf,mf,mf,mf,mf,ml,mb,mb,mb,ml, 22;"},
       // Each run is a fresh install, so a new player: both entries stay, best first.
-      {"--autoplay", "Perfect:mr,cc,ml,ml, 3;Clear:mr,ml,mr,cc,ml,ml, 5;"},
+      {"--autoplay",
+       "Perfect:mb,mb,mr,mr,mr,mr,mr,mr,mf,mf,mf,mf,mf,ml,mb,mb,mb,ml, 18;"
+       "Clear:mb,mb,mr,mr,ml,mr,ml,mr,mr,mr,mr,mr,mf,mf,mf,mf,mf,ml,mb,mb,mb,ml, 22;"},
   };
   for (const Case& c : cases) {
-    const ToolRun run = Play("--layout " + kLayout + " " + c.how + " --ranking-url " + rankd.url());
+    const ToolRun run = Play("--stage 0 " + c.how + " --ranking-url " + rankd.url());
     ASSERT_EQ(run.status, 0) << c.how << "\n" << run.out;
     EXPECT_EQ(Ranking(rankd), c.ranking) << c.how;
   }

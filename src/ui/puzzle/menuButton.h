@@ -11,6 +11,8 @@ class menuButton : public eng::Component {
   eng::Vec2 goalPos{0, 0};   // offset when fanned out
   float rate = 0;            // 0 folded, 1 fanned out
 
+  // Its Update only places it on the screen.
+  menuButton() { SetLooksOnly(); }
   void Update() override;
   // Puts a UI element's pivot at a screen point, in step with the canvas layout.
   static void PlaceOnScreen(eng::Object* element, eng::Vec2 screen);
